@@ -1,0 +1,3 @@
+#include "programs/Program.h"
+
+void art::fillAtlas([[maybe_unused]] Catalogue& catalogue, const LevelChoice& /*level*/) {}
