@@ -2,7 +2,8 @@
 set(BRAMBLEWICK_SOUND_NAMES
     shop_new_sfx menu_new_sfx gameplay_new_sfx boss_new_sfx win_new_sfx lose_new_sfx
     _bite _swoosh _btn _btn_tower _construct _upgrade_tower _sell_tower _no_money _add_coin _boom _title_roar _tutor
-    _incoming _fruit1 _fruit5 _perfect _thunder _entangle _reverse _eggnition _arrow _power_arrow _acid_spray _poison
+    _incoming _fruit1 _fruit2 _fruit3 _fruit4 _fruit5 _perfect
+    _thunder _entangle _reverse _eggnition _arrow _power_arrow _acid_spray _poison
     _fire _flame _tnt _sun_tower _stone _stone_ball_hit _earthshaker _blood _critical _ice _root _archaeopteryx_died
     _baby_brachiosaurus_died _baby_dilophosaurus_died _baby_iguanadon_died _baby_plesiosaur_died _baby_raptor_died
     _baby_rex_died _baby_stegosaurus_died _baby_triceratops_died _brachiosaurus_died _brontosaurus_died
