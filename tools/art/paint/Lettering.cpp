@@ -148,6 +148,14 @@ double textWidth(std::string_view text, const TextStyle& style) {
     return widest;
 }
 
+TextStyle narrowed(TextStyle style, std::string_view text, double width) {
+    const double factor = std::min(1.0, width / textWidth(text, style));
+    for (double* measure : {&style.size, &style.outline, &style.depth, &style.weight, &style.tracking}) {
+        *measure *= factor;
+    }
+    return style;
+}
+
 std::string wrapped(std::string_view text, const TextStyle& style, double width) {
     std::string result;
     for (const std::string& word : split(text, ' ')) {

@@ -39,6 +39,8 @@ TextStyle displayStyle(double size, Colour top = 0xFFF6B8, Colour foot = 0xFFB42
 double capitalHeight(double size);
 // The width of the widest line.
 double textWidth(std::string_view text, const TextStyle& style);
+// The style, made smaller if need be so that the text is no wider than `width`.
+TextStyle narrowed(TextStyle style, std::string_view text, double width);
 // The text with spaces turned into line breaks so that no line is wider than `width`.
 std::string wrapped(std::string_view text, const TextStyle& style, double width);
 // The letters' outlines. x = 0 is the edge or middle that `align` names; y = 0 is halfway between the top of the first

@@ -1,0 +1,91 @@
+#include "widgets/SkillIcons.h"
+
+#include <array>
+#include <numbers>
+
+#include "widgets/Buttons.h"
+#include "widgets/Signs.h"
+
+namespace art {
+namespace {
+
+void lightning(Canvas& canvas) {
+    const Path cloud = Path::circle({-10, -10}, 5) + Path::circle({-3, -12}, 6) + Path::circle({5, -12}, 5.5) +
+                       Path::circle({11, -9.5}, 4.4) + Path::rect({-10, -11, 11, -5.5});
+    canvas.shaded(cloud, 0x8F9CC8, 2, 0.9);
+    canvas.glow({0, 4}, 17, Colour(0xFFE97A).alpha(0.8));
+    drawSign(canvas, Sign::bolt, {0, 1.5}, 26, 0.08);
+}
+
+// A casting net, weighted with stones.
+void entrapment(Canvas& canvas) {
+    constexpr int weights = 6;
+    const auto corner = [](int i, double radius) { return polar(radius, 2 * std::numbers::pi * i / weights + 0.3); };
+    Path net;
+    for (int i = 0; i < weights; ++i) {
+        net += Path::line({{}, corner(i, 12)});
+        for (const double radius : {6.2, 12.0}) {
+            const Vec2 from = corner(i, radius), to = corner(i + 1, radius);
+            net.moveTo(from).quadTo(mix(from, to, 0.5) * 0.86, to);
+        }
+    }
+    canvas.placed({{0, -0.6}}, [&] {
+        canvas.stroke(net, inkColour, 2.9);
+        canvas.stroke(net, 0xFFE3A0, 1.4);
+        for (int i = 0; i < weights; ++i) canvas.shaded(Path::circle(corner(i, 12), 2.3), 0xC4C0C4, 1, 0.8);
+    });
+}
+
+void eggnition(Canvas& canvas) {
+    canvas.glow({}, 18, Colour(0xFFE0FF).alpha(0.6));
+    drawSign(canvas, Sign::egg, {0, -0.4}, 26, 0.18);
+    for (const auto& [at, size] : {std::pair{Vec2{-10.5, -9}, 4.6}, {{11.5, -7}, 3.2}, {{11, 9}, 3.8}}) {
+        canvas.inked(Path::star(at, size, size * 0.35, 4), 0xFFF6A8, 0.5);
+    }
+}
+
+void headKnock(Canvas& canvas) {
+    canvas.inked(Path::star({-5, 4}, 12.5, 7, 8), Paint::radial({-5, 4}, 11, 0xFFFFFF, 0xFFD83A), 0.7);
+    canvas.placed({.at = {12, 11}, .turn = -0.78}, [&] {
+        const Path club = Path::blob({{-1.8, 0},
+                                      {-2.2, -9},
+                                      {-5.6, -20},
+                                      {-4.6, -26.5},
+                                      {0, -28.6},
+                                      {4.8, -26},
+                                      {5.6, -19},
+                                      {2.3, -9},
+                                      {1.9, 0},
+                                      {0, 1.4}});
+        canvas.shaded(club, woodColour, 2, 1);
+        for (const Vec2 knot : {Vec2{-1.6, -23}, Vec2{2, -18.5}, Vec2{-1, -15}}) {
+            canvas.fill(Path::ellipse(knot, 0.9, 1.4), darkWoodColour);
+        }
+        canvas.shaded(Path::rect({-2.8, -6.5, 2.8, -3}, 1), boneColour, 0.8, 0.7);
+    });
+    drawSign(canvas, Sign::star, {9, -9.5}, 10, 0.3);
+    drawSign(canvas, Sign::star, {-8, 8}, 9, -0.3);
+}
+
+struct Emblem {
+    Colour colour;
+    void (*paint)(Canvas&);
+};
+
+// In the order of `Skill`.
+constexpr std::array<Emblem, 4> emblems{
+    {{0x3157C4, lightning}, {0x2F9E4A, entrapment}, {0xA544C4, eggnition}, {0xE2562A, headKnock}}};
+
+const Emblem& emblemOf(Skill skill) { return emblems.at(static_cast<std::size_t>(skill)); }
+
+}  // namespace
+
+Colour skillColour(Skill skill) { return emblemOf(skill).colour; }
+
+void drawSkillEmblem(Canvas& canvas, Skill skill) { emblemOf(skill).paint(canvas); }
+
+Picture skillIcon(Skill skill, double size, bool lit, double density) {
+    return iconTile(size, skillColour(skill), lit, emblemOf(skill).paint, density);
+}
+
+}  // namespace art
