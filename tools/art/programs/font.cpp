@@ -1,3 +1,5 @@
+#include "interface/Font.h"
+
 #include "programs/Program.h"
 
-void art::fillAtlas([[maybe_unused]] Catalogue& catalogue, const LevelChoice& /*level*/) {}
+void art::fillAtlas(Catalogue& catalogue, const LevelChoice& /*level*/) { addFont(catalogue); }
