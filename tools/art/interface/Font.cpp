@@ -37,8 +37,9 @@ Picture glyph(char character, double density) {
 
 Picture word(const std::string& text) {
     const TextStyle style = displayStyle(face.size * 0.8);
-    return painted(textWidth(text, style) + 2 * padding, lineHeight,
-                   [&](Canvas& canvas) { letter(canvas, text, {0, -capitalsLift}, style); });
+    return painted(textWidth(text, style) + 2 * padding, lineHeight, [&](Canvas& canvas) {
+        letter(canvas, text, {0, -capitalsLift}, style);
+    });
 }
 
 }  // namespace

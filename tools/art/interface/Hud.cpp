@@ -26,7 +26,8 @@ Picture counter(Box board, Sign sign, int seed) {
 }
 
 void hourglass(Canvas& canvas) {
-    const Path glass = Path::roundedPolygon({{-5, -7}, {5, -7}, {4, -3}, {0.8, 0}, {4, 3}, {5, 7}, {-5, 7}, {-4, 3}, {-0.8, 0}, {-4, -3}}, 1.5);
+    const Path glass = Path::roundedPolygon(
+        {{-5, -7}, {5, -7}, {4, -3}, {0.8, 0}, {4, 3}, {5, 7}, {-5, 7}, {-4, 3}, {-0.8, 0}, {-4, -3}}, 1.5);
     canvas.inked(glass, 0xCDEBF5, 0.8);
     canvas.clipped(glass, [&] {
         canvas.fill(Path::rect({-6, -3.6, 6, 0}) + Path::polygon({{0, 1.5}, {7, 7}, {-7, 7}}), amberColour);
@@ -36,11 +37,14 @@ void hourglass(Canvas& canvas) {
 
 Picture hintLabel() {
     // The label keeps above the bobbing arrow, and far enough left to stay on the screen.
-    return painted(150, 56, [](Canvas& canvas) {
-        const Box board = Box::centred(138, 36);
-        wood(canvas, Path::hewn(board, 8, 1, 6), 6, darkWoodColour);
-        letter(canvas, "START WAVE", {0, -1}, narrowed(displayStyle(24), "START WAVE", board.width() - 16));
-    }).shifted({-25, -19});
+    return painted(
+               150, 56,
+               [](Canvas& canvas) {
+                   const Box board = Box::centred(138, 36);
+                   wood(canvas, Path::hewn(board, 8, 1, 6), 6, darkWoodColour);
+                   letter(canvas, "START WAVE", {0, -1}, narrowed(displayStyle(24), "START WAVE", board.width() - 16));
+               })
+        .shifted({-25, -19});
 }
 
 Picture waveBanner(std::string_view words, Colour colour) {
@@ -97,7 +101,8 @@ Picture waveButton(Press press) {
 
 Picture hintArrow() {
     return painted(44, 44, [](Canvas& canvas) {
-        const Path arrow = Path::roundedPolygon({{-8, -14}, {8, -14}, {8, -1}, {19, -1}, {0, 19}, {-19, -1}, {-8, -1}}, 3);
+        const Path arrow =
+            Path::roundedPolygon({{-8, -14}, {8, -14}, {8, -1}, {19, -1}, {0, 19}, {-19, -1}, {-8, -1}}, 3);
         canvas.shaded(arrow, goldColour, 3.5, 2.2);
     });
 }
