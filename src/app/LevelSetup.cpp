@@ -1,0 +1,51 @@
+#include "app/LevelSetup.h"
+
+#include "app/Map.h"
+#include "core/Canvas_holder.h"
+#include "core/Gamevars.h"
+#include "core/LevelRules.h"
+#include "data/LevelFile.h"
+#include "net/Pool.h"
+
+namespace {
+
+void resetLevelState(const LevelRules& rules) {
+    Gamevars.gamemoney = rules.startMoney;
+    Gamevars.gamepause = false;
+    Gamevars.gamestatus = GameStatus::game;
+    Gamevars.slotname.clear();
+    Gamevars.playerlife = LevelState::totalplayerlife;
+    Gamevars.attacked_active = {};
+    if (rules.newSkill) Gamevars.shownewpower = true;
+    Gamevars.activeskill_avail = {};
+    std::fill_n(Gamevars.activeskill_avail.values.begin(), rules.skills, true);
+}
+
+void createMap(WorldComponent& world) {
+    auto& map = Pool.create<Map>();
+    map.init(levelKey(Gamevars.gamelevel));
+    world.add(map);
+}
+
+// The slots, the gates and the road tiles of the level file.
+void createTower(WorldComponent& /*world*/, const LevelFile& file) {
+    // slots
+
+    // gates
+
+    Gamevars.earthquake_holder = file.earthquakes;
+}
+
+void createControls(WorldComponent& world) { world.addNew<Canvas_holder>(); }
+
+}  // namespace
+
+// Within a layer, what is added later lies on top and takes the presses.
+void setUpLevel(WorldComponent& world) {
+    const LevelFile& file = LevelFile::of(Gamevars.gamelevel);
+    resetLevelState(rulesOf(Gamevars.gamelevel));
+    createMap(world);
+    createTower(world, file);
+    Gamevars.loadpath = &file;
+    createControls(world);
+}

@@ -1,0 +1,61 @@
+#include "app/World.h"
+
+#include "app/LevelSetup.h"
+#include "core/Assets.h"
+
+namespace {
+
+struct Screen {
+    GameMode mode;
+    void (AtlasLibrary::*requestAtlases)();
+    Sfx Sounds::*music;
+    void (*addObjects)(WorldComponent&);
+};
+
+void addNothing(WorldComponent& world) { world.addNew<EntityComponent>(); }
+
+constexpr Screen screens[] = {
+    {GameMode::menu, &AtlasLibrary::init_menu, &Sounds::bgm_menu, addNothing},
+    {GameMode::story, &AtlasLibrary::init_story, &Sounds::bgm_menu, addNothing},
+    {GameMode::levelselect, &AtlasLibrary::init_levelselect, &Sounds::bgm_levelselect, addNothing},
+    {GameMode::shop, &AtlasLibrary::init_shop, &Sounds::bgm_levelselect, addNothing},
+    {GameMode::library, &AtlasLibrary::init_library, &Sounds::bgm_levelselect, addNothing},
+    {GameMode::game, &AtlasLibrary::init_level, &Sounds::bgm_play, setUpLevel},
+};
+
+}  // namespace
+
+World::World(SceneNode& node) : WorldComponent(node) { Gamevars.overlays = this; }
+
+void World::update() {
+    Gamevars.quadtree.clear();
+    WorldComponent::update();
+    if (Gamevars.loading) buildScreen();
+}
+
+void World::removeAll() {
+    WorldComponent::removeAll();
+    Gamevars.clearVector();
+}
+
+void World::buildScreen() {
+    const Screen& screen = *std::ranges::find(screens, Gamevars.gamemode, &Screen::mode);
+    if (std::exchange(Gamevars.loading_assets, false)) {
+        Assets.clearAssets();
+        (Assets.*screen.requestAtlases)();
+        Assets.init_font();
+    }
+    if (!Assets.allReady()) return;
+
+    if (Sfx& music = Gamevars.*screen.music; !music.playing()) music.loop();
+    screen.addObjects(*this);
+    Gamevars.loading = false;
+}
+
+void World::showTutorial(int) {}
+
+void World::showLoseWindow() {}
+
+void World::watchForWin() {}
+
+void World::showCoinGain(int) {}
