@@ -72,6 +72,12 @@ Model stone() {
     return model;
 }
 
+Model ball() {
+    Model model;
+    model.ball({0, 2.5, 0}, 4, Material(0xBAC2D0).striped(0x3F8FE8, {1.6, 3.4, 0.6}, 0.26).glossy(0.6).inked(0.8));
+    return model;
+}
+
 Model bone(double length) {
     Model model;
     const Material material = Material(boneColour).inked(0.7);

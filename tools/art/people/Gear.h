@@ -15,6 +15,7 @@ Model javelin();
 Model club();
 Model torch(double flicker = 0);
 Model stone();
+Model ball();
 Model bone(double length = 10);
 Model meat(Colour flesh = 0xD9632F);
 

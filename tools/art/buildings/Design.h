@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "buildings/Building.h"
+#include "people/Person.h"
+
+namespace art {
+
+// One picture of a building's animation.
+struct Frame {
+    int index = 0, count = 1;
+
+    double phase(double lead = 0) const { return std::fmod(static_cast<double>(index) / count + lead, 1); }
+    // Swings from -1 to 1 and back once in the loop.
+    double wave(double lead = 0) const { return std::sin(radians(360 * phase(lead))); }
+    // This frame's own among values given for every frame.
+    double key(std::initializer_list<double> values) const { return std::data(values)[index]; }
+};
+
+// Pictures that the game plays in a row. Each is named by the prefix and its number; a still by the prefix alone.
+struct Animation {
+    Model (*build)(Frame);
+    std::string prefix;
+    std::vector<int> numbers{};
+};
+
+// The people on a building, who are sprites of their own.
+struct Crew {
+    // Where the game puts each, from the building's position.
+    std::vector<Vec2> posts;
+    // What they are shown holding in a portrait.
+    Model weapon;
+    Look look = looks::hunter;
+};
+
+struct Design {
+    // Where the game puts the building's pictures, from its position.
+    Vec2 offset;
+    // The first frame of the first one is the building at rest.
+    std::vector<Animation> animations;
+    Crew crew{};
+};
+
+// How far below a building's position the middle of its foot is drawn, and below a figure's position its soles.
+inline constexpr double footDrop = 2, soleDrop = 12;
+inline constexpr double crewScale = 0.94;
+
+// The height of the floor that brings a figure's soles to where the game puts them.
+double floorUnder(Vec2 post);
+
+const Design& designOf(Building building);
+
+// Each in the order of `Building`.
+std::vector<Design> arrowLine();
+std::vector<Design> fireLine();
+std::vector<Design> stoneLine();
+std::vector<Design> supportStones();
+std::vector<Design> corruptPiles();
+
+}  // namespace art

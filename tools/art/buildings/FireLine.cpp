@@ -1,0 +1,250 @@
+// Baked clay, black rock, red hides and embers.
+#include "buildings/Design.h"
+#include "buildings/Kit.h"
+#include "effects/Flame.h"
+#include "people/Gear.h"
+
+namespace art {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 hutPost{0, -30}, tosserPost{0, -40};
+
+// A painted band that zigzags round a wall.
+Material zigzagged(const Material& wall, Colour colour, double height) {
+    return wall.patterned(colour, [height](const SurfacePoint& point) {
+        const double teeth = std::atan2(point.position.z, point.position.x) / radians(30);
+        const double line = height + 6 * std::abs(teeth - std::round(teeth)) - 1.5;
+        return std::abs(point.position.y - line) < 1.2 ? 1 : 0;
+    });
+}
+
+// Dark rock with the fire showing through its cracks.
+Material smouldering(Colour rock) {
+    return weathered(rock).patterned(lava, [](const SurfacePoint& point) {
+        return std::abs(solidNoise(point.position / 7) - 0.5) < 0.028 ? 1 : 0;
+    });
+}
+
+void addHearth(Model& model, const Transform& where, double flicker = 0) {
+    doorway(model, where, Material(0x7A1C10).glowing(), lighter(basalt, 0.15));
+    model.add(flameModel(8.5, flicker), where.moved({0, 0.5, 1.6}));
+}
+
+Model fireHut(Frame /*still*/) {
+    Model model;
+    const double floor = floorUnder(hutPost);
+    boulders(model, 19, 4.2, basalt, 3);
+    model.newSolid();
+    model.cone({}, {0, floor - 2, 0}, 19.5, 15, zigzagged(weathered(0xEDA060), 0xB8321F, 9), 2);
+    slab(model, floor, 16.5, 3.5, basalt);
+    skirt(model, floor - 3, 16.4, 6.5, emberRed, 28);
+    addHearth(model, onWall(20, front, 2).rolled(-8));
+    log(model, {20, 0, 3}, {20, 21, 3}, 1.8, darkTimber);
+    brazier(model, at({20, 20, 3}), 0.2);
+    for (const Vec3 end : {Vec3{-24, 2.2, 14}, Vec3{-20, 2.2, 17}, Vec3{-22, 6, 15.5}}) log(model, end + Vec3{5, 0, -9}, end, 2.3);
+    return model;
+}
+
+Model torchTosser(Frame /*still*/) {
+    Model model;
+    const double floor = floorUnder(tosserPost);
+    boulders(model, 20, 4.6, basalt, 4);
+    masonry(model, {0, floor - 3, 19.5, 15}, 5, clay);
+    deck(model, floor, 17);
+    skirt(model, floor - 2, 18.4, 9, emberRed, 25);
+    addHearth(model, onWall(20, front, 2).rolled(-6).scaled(1.15));
+    for (const double side : {-1, 1}) {
+        model.add(gear::torch(side * 0.2), at({side * 18, floor + 3, -3}).pitched(side * -12).scaled(1.25));
+        model.add(gear::torch(side * 0.4), at({side * 19, 9, 11}).pitched(side * -24));
+    }
+    return model;
+}
+
+// Lava that has run from the rim of a cone part of the way down it.
+void addLavaRun(Model& model, Drum cone, double angle, double endHeight) {
+    std::vector<Knot> knots;
+    for (int knot = 0; knot < 4; ++knot) {
+        const double height = std::lerp(cone.top, endHeight, knot / 3.0);
+        knots.push_back({around(cone.radiusAt(height) - 0.4, angle + (knot % 2) * 7, height), knot % 3 == 0 ? 2.7 : 1.9});
+    }
+    model.curve(knots, molten()).blend(1.5);
+}
+
+Model fireBurner(Frame /*still*/) {
+    constexpr Drum cone{0, 32, 22, 10.5};
+    Model model;
+    boulders(model, 21.5, 4.8, basalt, 5);
+    model.cone({}, {0, cone.top, 0}, cone.footRadius, cone.topRadius, weathered(0x8A5A52), 1.5);
+    for (int ridge = 0; ridge < 9; ++ridge)
+        model.limb(around(18, ridge * 40 + 10, 2), around(8.8, ridge * 40 + 10, cone.top), 4.6, 2.8, weathered(0x8A5A52)).blend(0.8);
+    model.newSolid();
+    model.ellipsoid({0, cone.top + 1, 0}, {9.6, 2.6, 9.6}, molten());
+    addLavaRun(model, cone, -132, 12);
+    addLavaRun(model, cone, -92, 21);
+    addLavaRun(model, cone, -52, 7);
+    addLavaRun(model, cone, -12, 19);
+    model.add(flameModel(25, 0.1), at({0, cone.top + 1, 0}));
+    for (const Vec3 ember : {Vec3{-12, 49, 0}, Vec3{12, 54, 0}}) sparkle(model, ember, 2.6, gold);
+    return model;
+}
+
+void addRexSkull(Model& model, const Transform& where) {
+    const auto joint = model.joint(where);
+    const Material bone = gear::boneColour;
+    model.newSolid();
+    model.ellipsoid({0, 12, -2}, {13, 10, 11}, bone);
+    model.box({0, 10, 10}, {8, 4.6, 9}, 4, bone).blend(3);
+    for (const double side : {-1, 1}) {
+        model.limb({side * 4.5, 18, 6.5}, {side * 10.5, 20.5, 2}, 2, 2.4, bone).blend(1);
+        model.limb({side * 6.6, 15.6, 7.4}, {side * 9.4, 16.2, 4.6}, 2.2, 3, Material(0xE8301C).glowing()).cut();
+        model.ball({side * 3, 13.4, 17.6}, 1.5, hollow).cut();
+    }
+    model.newSolid();
+    model.box({0, -4, 7}, {8.6, 2.4, 10.5}, 2.3, bone);
+    for (int tooth = -3; tooth <= 3; ++tooth) {
+        const Vec3 root{tooth * 2.5 - tooth * std::abs(tooth) * 0.06, 0, 17 - tooth * tooth * 0.7};
+        const bool upper = tooth % 2 != 0;
+        model.limb(root + Vec3{0, upper ? 6.5 : -2.5, 0}, root + Vec3{0, upper ? 1.6 : 1.2, 0}, 1.6, 0.3, Material(0xFFFFFF).inked(0.5));
+    }
+    model.newSolid();
+    model.ellipsoid({0, 2, 5}, {8.4, 5.5, 9.5}, molten());
+}
+
+Model fireBurst(Frame /*still*/) {
+    Model model;
+    boulders(model, 21, 5, basalt, 6);
+    masonry(model, {0, 24, 21, 17}, 4, 0xB5483A);
+    slab(model, 27, 19, 4, basalt);
+    addHearth(model, onWall(21.5, front, 2).rolled(-8));
+    for (const double side : {-1, 1}) {
+        tusk(model, at({side * 16, 25, 3}).stretched({side, 1, 1}).pitched(-12), 22);
+        model.add(flameModel(24, 0.5 + side * 0.2), at({side * 8, 42, -11}).pitched(side * -20));
+    }
+    model.add(flameModel(33, 0.1), at({0, 44, -9}));
+    addRexSkull(model, at({0, 33, -1}).rolled(-10));
+    return model;
+}
+
+Model fireballLauncher(Frame frame) {
+    Model model;
+    boulders(model, 21, 5, basalt, 7);
+    masonry(model, {0, 14, 21.5, 20}, 2, basalt);
+    slab(model, 16, 21, 3, 0xB5483A);
+    model.newSolid();
+    model.ellipsoid({0, 23, 0}, {16, 14, 14}, zigzagged(weathered(emberRed), gold, 29).glossy(0.4));
+    addHearth(model, at({0, 16, 14}).rolled(-8).scaled(1.05), frame.phase());
+    for (int barrel = -2; barrel <= 2; ++barrel) {
+        const auto fan = model.joint(at({0, 24, -1}).pitched(barrel * -29).rolled(8));
+        model.newSolid();
+        model.cone({0, 9, 0}, {0, 23, 0}, 3.4, 4.8, smouldering(basalt));
+        model.torus({0, 23, 0}, 4.4, 1.4, Material(gold).glossy().inked(0.6));
+        model.ball({0, 24.4, 0}, 3.7, molten());
+        model.add(flameModel(13.5, frame.phase(0.9 + barrel * 0.37)), at({0, 24, 1}).pitched(barrel * 20));
+    }
+    return model;
+}
+
+void addDynamite(Model& model, const Transform& where) {
+    const auto joint = model.joint(where);
+    for (int stick = 0; stick < 3; ++stick) {
+        const Vec3 foot = around(2.9, front + stick * 120);
+        model.newSolid();
+        model.cone(foot, foot + Vec3{0, 17, 0}, 2.8, 2.8, Material(emberRed).belly(0xFFE2B0, 0.85, {0, 1, 0}).inked(0.7));
+    }
+    rope(model, {0, 8, 0}, 5.3);
+}
+
+void addTntLetters(Model& model, double radius, double height) {
+    const std::vector<Vec2> tee{{-3.3, 4.5}, {3.3, 4.5}, {3.3, 2.6}, {0.9, 2.6}, {0.9, -4.5}, {-0.9, -4.5}, {-0.9, 2.6}, {-3.3, 2.6}};
+    const std::vector<Vec2> en{{-3, -4.5}, {-3, 4.5}, {-1.3, 4.5}, {1.3, -0.8}, {1.3, 4.5}, {3, 4.5}, {3, -4.5}, {1.3, -4.5}, {-1.3, 0.8}, {-1.3, -4.5}};
+    for (int place = -1; place <= 1; ++place)
+        model.plate(onWall(radius, front + place * 29, height).stretched({1, 1.1, 14}), place == 0 ? en : tee, 0.4, Material(0xFFF6D8).glowing(0.6)).paint();
+}
+
+Model tntTower(Frame frame) {
+    Model model;
+    boulders(model, 20, 4.6, basalt, 8);
+    const Material staves = Material(0xDB3526).patterned(0xA82420, [](const SurfacePoint& point) {
+        const double stave = std::atan2(point.position.z, point.position.x) / radians(24);
+        return std::abs(stave - std::round(stave)) < 0.06 ? 1 : 0;
+    });
+    model.newSolid();
+    model.ellipsoid({0, 19, 0}, {18.5, 31, 18.5}, staves);
+    model.box({0, 47, 0}, {20, 12, 20}, 0, gear::wood(darkTimber)).cut();
+    addTntLetters(model, 18, 21);
+    for (const double height : {11.5, 31.0}) model.torus({0, height, 0}, height < 20 ? 17.8 : 17, 1.5, Material(basalt).glossy(0.5).inked(0.6));
+    for (const double side : {-1, 1}) {
+        addDynamite(model, at({side * 20, 1, 11}).pitched(side * -12).scaled(0.8));
+        addDynamite(model, at({side * 9, 31, -4}).pitched(side * -24).scaled(0.9));
+    }
+    model.newSolid();
+    model.ball({0, 43, 3}, 9.5 + 0.35 * frame.wave(), Material(0x4B4658).glossy(1));
+    model.cone({1, 50, 3}, {2, 54.5, 3}, 3.2, 3.2, Material(gold).inked(0.7));
+    constexpr Vec3 spark{10, 63, 3};
+    model.curve({{{2, 54, 3}, 1}, {{3.6, 60, 3}, 0.9}, {spark, 0.9}}, Material(gear::ropeColour).inked(0.6));
+    sparkle(model, spark + Vec3{0, 1, 2}, frame.index % 2 == 0 ? 7.5 : 5, lava);
+    sparkle(model, spark + Vec3{0, 2, 4}, frame.index % 2 == 0 ? 4 : 5.5, 0xFFF6B8);
+    for (int ember = 0; ember < 3; ++ember) {
+        const double age = frame.phase(ember / 3.0), angle = radians(20 + ember * 65);
+        sparkle(model, spark + Vec3{std::cos(angle), std::sin(angle), 0} * (5 + age * 7), 2.4 - age * 1.2, gold);
+    }
+    return model;
+}
+
+void addSunDisc(Model& model, const Transform& where, Frame frame) {
+    constexpr int rays = 12;
+    const auto joint = model.joint(where);
+    for (int ray = 0; ray < rays; ++ray) {
+        const bool major = ray % 2 == 0;
+        model.newSolid();
+        model.plate(Transform{}.pitched((ray - 2 * frame.phase()) * 360 / rays), {{-3, 9}, {3, 9}, {0, major ? 19.5 : 15.5}}, 1.4,
+                    Material(major ? gold : lava).glowing(0.8).inked(0.7));
+    }
+    model.newSolid();
+    model.ellipsoid({}, {11, 11, 4}, Material(0xFFB81F).faded(0xFFF07A, {4, -8, 0}, {-3, 6, 0}).glowing(0.85));
+    const Material features = Material(0xA8431A).glowing();
+    for (const double side : {-1, 1}) {
+        model.ellipsoid({side * 3.8, 2, 3}, {1.3, 2.1, 3}, features).paint();
+        model.ellipsoid({side * 6.6, -1.8, 2}, {1.9, 1.4, 3}, Material(0xFF8A3C).glowing()).paint();
+    }
+    model.curve({{{-3.6, -2.6, 3.6}, 0.8}, {{0, -5, 3.5}, 0.9}, {{3.6, -2.6, 3.6}, 0.8}}, features).paint();
+}
+
+Model sunTower(Frame frame) {
+    Model model;
+    for (int step = 0; step < 4; ++step) {
+        const double half = 20.5 - step * 4.2, height = 4.5 + step * 9;
+        model.newSolid();
+        model.box({0, height, 0}, {half, 4.5, half * 0.85}, 1.2, weathered(0xF0BC72).striped(0xC98A48, {7, 0, 0}, 0.08));
+        model.box({0, height + 2.6, 0}, {half + 0.7, 1.2, half * 0.85 + 0.7}, 0.6, Material(emberRed).inked(0.5));
+    }
+    for (int stair = 0; stair < 9; ++stair) {
+        model.newSolid();
+        model.box({0, 2 + stair * 4.0, 19.5 - stair * 1.65}, {4.6, 2, 2.6}, 0.5, Material(0xFFE3A6).inked(0.4));
+    }
+    for (const double side : {-1, 1}) {
+        tusk(model, at({side * 6, 35, 0}).stretched({side, 1, 1}).pitched(-28), 21);
+        brazier(model, at({side * 19, 9, 15}).scaled(0.8), frame.phase(0.3 + side * 0.25));
+    }
+    addSunDisc(model, at({0, 61 + frame.wave(), 0}).rolled(-24), frame);
+    return model;
+}
+
+}  // namespace
+
+std::vector<Design> fireLine() {
+    const std::vector<int> loop{1, 4, 7, 10, 12, 14};
+    return {
+        {{0, -35}, {{fireHut, "tower_fire hut 100_100"}}, {{hutPost}, gear::torch()}},
+        {{0, -38}, {{torchTosser, "tower_fire burner 100_100"}}, {{tosserPost}, gear::torch()}},
+        {{0, -35}, {{fireBurner, "tower_little magma 100_100"}}},
+        {{0, -38}, {{fireBurst, "tower_fire burst 100_100"}}},
+        {{-2, -34}, {{fireballLauncher, "fire_ball_launcher_tower_", loop}}},
+        {{-4, -35}, {{tntTower, "tnt_tower_", loop}}},
+        {{0, -51}, {{sunTower, "sun_tower_", loop}}},
+    };
+}
+
+}  // namespace art

@@ -1,0 +1,211 @@
+// Grey rock hung with blue.
+#include "buildings/Design.h"
+#include "buildings/Kit.h"
+#include "people/Gear.h"
+
+namespace art {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 hutPost{0, -30}, javelinPost{0, -43}, ballPost{0, -42}, sniperPost{0, -62}, smasherPost{5, -33};
+constexpr Colour slate = 0x8490A8, paleStone = 0xD5D8DC;
+
+void addBoulder(Model& model, Vec3 centre, Vec3 radii, std::uint64_t seed, Colour colour = granite) {
+    model.newSolid();
+    model.rock(centre, radii, seed, weathered(colour));
+}
+
+// Three on the ground and one on top.
+void addHeap(Model& model, const Transform& where, const Model& missile) {
+    for (const Vec3 place : {Vec3{-3.8, 0, 0}, Vec3{3.8, 0, 0}, Vec3{0, 0, 5}, Vec3{0, 5.4, 1.4}})
+        model.add(missile, where.moved(place).yawed(place.x * 20 + place.y * 9));
+}
+
+// Blocks round the back of a floor, where they cannot hide whoever stands on it.
+void addParapet(Model& model, double floor, double radius) {
+    for (int block = 0; block < 5; ++block) {
+        const auto joint = model.joint(onWall(radius, -10 + block * 50, floor + 2));
+        model.newSolid();
+        model.box({}, {4, 3.6, 2.4}, 1.1, weathered(granite));
+    }
+}
+
+Model stoneHut(Frame /*still*/) {
+    Model model;
+    const double floor = floorUnder(hutPost);
+    masonry(model, {0, floor - 3, 21, 16.5}, 3, granite);
+    slab(model, floor, 17, 3.6, paleStone);
+    skirt(model, floor - 3.4, 17, 6, skyBlue, 32);
+    doorway(model, onWall(21, front, 0).rolled(-10), hollow, slate);
+    pennant(model, at({13, floor, -8}), 21, skyBlue);
+    addHeap(model, at({-20, 0.5, 12}).scaled(0.9), gear::stone());
+    return model;
+}
+
+Model stoneJavelin(Frame /*still*/) {
+    Model model;
+    const double floor = floorUnder(javelinPost);
+    boulders(model, 19.5, 4.6, slate, 9);
+    masonry(model, {0, floor - 3, 18.5, 15}, 5, granite);
+    slab(model, floor, 18, 4.5, paleStone);
+    addParapet(model, floor, 15.5);
+    banner(model, at({0, floor - 6, 18.6}), skyBlue);
+    for (const double side : {-1, 1}) {
+        model.add(gear::javelin(), at({side * 21, 18, 7}).pitched(side * -7).scaled(1.3));
+        model.add(gear::javelin(), at({side * 16, floor + 9, -8}).pitched(side * -14).scaled(1.1));
+    }
+    return model;
+}
+
+Model stoneBall(Frame /*still*/) {
+    Model model;
+    const double floor = floorUnder(ballPost);
+    for (const Vec3 foot : {Vec3{-14, 0, 4}, Vec3{14, 0, 4}, Vec3{0, 0, -11}}) {
+        const auto pillar = model.joint(at(foot).yawed(foot.x * 1.5).pitched(foot.x * 0.25));
+        model.newSolid();
+        model.box({0, 15, 0}, {5.6, 17, 6.4}, 2.4, weathered(granite).striped(skyBlue, {0, 21, 0}, 0.14));
+    }
+    slab(model, floor, 20, 6.5, paleStone);
+    skirt(model, floor - 6, 19.4, 6, skyBlue, 12);
+    model.add(gear::ball(), at({0, 2, 9}).scaled(2.1));
+    for (const double side : {-1, 1}) {
+        model.add(gear::ball(), at({side * 15, floor + 1.5, -4}).scaled(1.2));
+        model.add(gear::ball(), at({side * 21, 1.5, 13}).yawed(side * 30).scaled(1.2));
+    }
+    return model;
+}
+
+Model stoneSniper(Frame /*still*/) {
+    Model model;
+    const double floor = floorUnder(sniperPost);
+    boulders(model, 19, 5.4, slate, 10);
+    addBoulder(model, {0, 10, 0}, {19, 15, 17}, 3, slate);
+    addBoulder(model, {-1.5, 28, 0}, {14.5, 13, 13}, 8);
+    addBoulder(model, {1, 45, 0}, {12, 13, 11}, 12, paleStone);
+    deck(model, floor, 14);
+    skirt(model, floor - 2, 15.4, 8.5, skyBlue, 25);
+    const auto ladder = [](double share, double side) { return mix(Vec3{9 + side * 3.6, 0, 23}, Vec3{7 + side * 3.2, 50, 12}, share); };
+    for (const double side : {-1, 1}) {
+        log(model, ladder(0, side), ladder(1, side), 1.1);
+        tusk(model, at({side * 14, floor - 2, -2}).stretched({side, 1, 1}), 15);
+    }
+    for (int rung = 1; rung < 8; ++rung) log(model, ladder(rung / 8.0, -1.3), ladder(rung / 8.0, 1.3), 0.9, planks);
+    shield(model, at({-8, 28, 14}).yawed(-20), emberRed);
+    for (const double lean : {8, 22}) model.add(gear::javelin(), at({-15 - lean * 0.3, 18, 8}).pitched(lean).scaled(1.15));
+    return model;
+}
+
+// A throwing arm that rises along y to a cup.
+void addThrowingArm(Model& model, double reach, double girth) {
+    log(model, {}, {0, reach, 0}, girth);
+    rope(model, {0, reach * 0.62, 0}, girth + 0.1);
+    model.newSolid();
+    model.cone({0, reach - 1, 0}, {0, reach + girth * 1.6, 0}, girth * 1.3, girth * 2.7, Material(skyBlue).inked(0.7), 1);
+}
+
+Model multitarget(Frame /*still*/) {
+    Model model;
+    boulders(model, 21, 5, slate, 11);
+    masonry(model, {0, 28, 21, 18}, 4, granite);
+    slab(model, 31, 20.5, 4.5, slate);
+    Model merlon;
+    merlon.box({}, {3.8, 3.2, 2.4}, 1.1, weathered(paleStone));
+    ringOf(model, merlon, 8, 18, 33, 22.5);
+    banner(model, at({0, 26, 21.4}).scaled(1.1), skyBlue);
+    for (int arm = -2; arm <= 2; ++arm) {
+        const auto fan = model.joint(at({0, 35, -1}).pitched(arm * -28));
+        addThrowingArm(model, 22, 1.8);
+        addBoulder(model, {0, 28, 0}, {5, 4.8, 4.8}, 20 + arm, paleStone);
+    }
+    model.newSolid();
+    model.cone({0, 37, -4}, {0, 37, 5}, 7.5, 7.5, gear::wood(darkTimber), 1);
+    shield(model, at({0, 37, 5.5}), skyBlue);
+    return model;
+}
+
+// A great stone carved as a dinosaur's foot.
+void addStamper(Model& model, const Transform& where) {
+    const auto joint = model.joint(where);
+    model.newSolid();
+    model.cone({}, {0, 23, 0}, 13.5, 10, weathered(granite).striped(skyBlue, {0, 15, 0}, 0.22), 3);
+    for (int toe = -1; toe <= 1; ++toe) {
+        model.ball(around(11, front + toe * 44, 4), 5, weathered(granite)).blend(1);
+        model.limb(around(14, front + toe * 44, 4), around(19.5, front + toe * 44, 1), 2.9, 0.7, Material(gear::boneColour).inked(0.7));
+    }
+    model.torus({0, 24, 0}, 3, 1.3, Material(gear::ropeColour).inked(0.6), {0, 0, 1});
+}
+
+// `lift` is how high the foot hangs, and `dust` how far the cloud from its fall has spread, from 0 to 1.
+Model earthShaker(double lift, double dust) {
+    constexpr double beam = 60;
+    Model model;
+    slab(model, 6, 23, 6, slate);
+    for (const double side : {-1, 1}) {
+        const auto pillar = model.joint(at({side * 21, 0, -4}));
+        for (int block = 0; block < 5; ++block) {
+            model.newSolid();
+            model.box({-side * block * 0.5, 8 + block * 11.0, 0}, {5.8 - block * 0.3, 5.6, 6}, 1.8, weathered(block % 2 == 0 ? granite : paleStone));
+        }
+        tusk(model, at({0, beam + 1, 0}).stretched({side, 1, 1}), 13);
+    }
+    log(model, {-27, beam, -3}, {27, beam, -3}, 3.8);
+    skull(model, at({0, beam + 2, 2}).scaled(1.25), Material(skyBlue).glowing());
+    model.newSolid();
+    model.limb({0, beam, -1}, {0, 31 + lift, 0}, 1.3, 1.3, Material(gear::ropeColour).striped(0xB98F4A, {1, 2, 0}).inked(0.6));
+    addStamper(model, at({0, 6 + lift, 1}));
+    if (dust > 0) {
+        Model puff;
+        for (const double x : {-3.5, 0.0, 3.5}) puff.ball({x, x == 0 ? 2.0 : 0, 0}, 5.2 - 3.6 * dust, Material(0xF5E6C8).inked(0.4)).blend(0.6);
+        ringOf(model, puff, 8, 18 + 12 * dust, 8, 22);
+    }
+    return model;
+}
+
+Model earthShakerIdle(Frame frame) { return earthShaker(8 + 1.3 * frame.wave(), 0); }
+
+// The game strikes, and goes back to the idle pictures, as the fifth picture begins.
+Model earthShakerStomp(Frame frame) {
+    return earthShaker(frame.key({15, 21, 17, 0, 1, 4, 7}), frame.key({0, 0, 0, 0.15, 0.5, 0.8, 0}));
+}
+
+void addSpikedBoulder(Model& model, const Transform& where) {
+    const auto joint = model.joint(where);
+    addBoulder(model, {}, {14.5, 14, 14}, 4, slate);
+    model.torus({}, 13.2, 1.6, Material(skyBlue).inked(0.6), {0.4, 1, 0.1});
+    for (const Vec3 way : {Vec3{-1, 0.55, 0.2}, Vec3{-0.3, 1, 0}, Vec3{0.6, 1, 0.1}, Vec3{1, 0.15, 0.2}, Vec3{-1, -0.3, 0.4}, Vec3{-0.35, 0.55, 1}, Vec3{0.45, 0.4, 1}})
+        model.cone(unit(way) * 11, unit(way) * 19.5, 3, 0.4, Material(gear::boneColour).inked(0.7));
+}
+
+Model smasher(Frame frame) {
+    Model model;
+    const double floor = floorUnder(smasherPost);
+    boulders(model, 22, 5.2, granite, 12);
+    masonry(model, {0, floor - 3, 23, 20.5}, 3, slate);
+    slab(model, floor, 22.5, 4.5, paleStone);
+    skull(model, at({0, 14, 23.5}).scaled(1.3), Material(skyBlue).glowing());
+    for (const double side : {-1, 1}) banner(model, onWall(23.6, front + side * 44, floor - 5).scaled(0.75), skyBlue);
+    log(model, {-17, floor, -4}, {-9, floor + 13, -8}, 2.2, darkTimber);
+    log(model, {19, floor, -8}, {19, floor + 10, -8}, 2.2, darkTimber);
+    pennant(model, at({19, floor + 8, -8}), 22, skyBlue);
+    const auto arm = model.joint(at({-4, floor - 2, -10}).pitched(12 + 2.2 * frame.wave()));
+    addThrowingArm(model, 19, 3.8);
+    addSpikedBoulder(model, at({0, 35, 0}));
+    return model;
+}
+
+}  // namespace
+
+std::vector<Design> stoneLine() {
+    return {
+        {{0, -35}, {{stoneHut, "tower_stone hut 100_100"}}, {{hutPost}, gear::stone()}},
+        {{0, -40}, {{stoneJavelin, "tower_stone javelin 100_100"}}, {{javelinPost}, gear::javelin()}},
+        {{0, -40}, {{stoneBall, "tower_stone ball 100_100"}}, {{ballPost}, gear::ball()}},
+        {{0, -42}, {{stoneSniper, "tower_stone sniper 100_100"}}, {{sniperPost}, gear::javelin(), looks::marksman}},
+        {{0, -40}, {{multitarget, "tower_multi target 100_100"}}},
+        {{10, -40}, {{earthShakerIdle, "dino_earth_shaker_idle_", {1, 4, 7, 10, 12}}, {earthShakerStomp, "dino_earth_shaker_attack_", {1, 3, 5, 6, 7, 9, 11}}}},
+        {{0, -40}, {{smasher, "dino_smasher_", {1, 4, 7, 10}}}, {{smasherPost}, gear::club()}},
+    };
+}
+
+}  // namespace art
