@@ -23,7 +23,10 @@ void addQuiver(Model& model, const Transform& where) {
 
 // Four leaning legs, cross-braced at the front and the sides.
 void addTrestle(Model& model, double height, double footSpread, double topSpread) {
-    const auto leg = [&](int corner, double share) { return around(std::lerp(footSpread, topSpread, share), 38 + corner % 2 * 104 + corner / 2 * 180, height * share); };
+    const auto leg = [&](int corner, double share) {
+        return around(std::lerp(footSpread, topSpread, share), 38 + corner % 2 * 104 + corner / 2 * 180,
+                      height * share);
+    };
     for (int corner = 0; corner < 4; ++corner) {
         const int next = (corner + 1) % 4;
         log(model, leg(corner, 0), leg(corner, 1), 3.1);
@@ -35,13 +38,18 @@ void addTrestle(Model& model, double height, double footSpread, double topSpread
 }
 
 void addStump(Model& model, Drum trunk, Colour colour) {
-    const Material bark = Material(colour).mottled(darker(colour, 0.28), {1.7, 16, 1.7}, 0.36).belly(planks, 0.93, {0, 1, 0});
+    const Material bark =
+        Material(colour).mottled(darker(colour, 0.28), {1.7, 16, 1.7}, 0.36).belly(planks, 0.93, {0, 1, 0});
     model.newSolid();
     model.cone({0, trunk.foot, 0}, {0, trunk.top, 0}, trunk.footRadius, trunk.topRadius, bark, 1.2);
     for (int root = 0; root < 7; ++root) {
         const double angle = 12 + root * 52, radius = trunk.footRadius;
-        model.curve({{around(radius - 4, angle, 13), 4}, {around(radius + 2, angle, 3.5), 3.6}, {around(radius + 9, angle + 8, 0), 1.6}},
-                    Material(colour)).blend(2.5);
+        model
+            .curve({{around(radius - 4, angle, 13), 4},
+                    {around(radius + 2, angle, 3.5), 3.6},
+                    {around(radius + 9, angle + 8, 0), 1.6}},
+                   Material(colour))
+            .blend(2.5);
     }
 }
 
@@ -112,11 +120,14 @@ void addTubes(Model& model, const Transform& where, bool loaded) {
         model.newSolid();
         model.cone({}, {0, reach, 0}, 2.7, 3.4, bamboo);
         model.ball({0, reach + 0.6, 0}, 2.5, hollow).cut();
-        if (loaded) model.add(gear::arrow(), at({0, reach - 1.5, 0}).scaled(1.1));
-        else sparkle(model, {0, reach + 6, 0}, 5, 0xFFF6B8);
+        if (loaded)
+            model.add(gear::arrow(), at({0, reach - 1.5, 0}).scaled(1.1));
+        else
+            sparkle(model, {0, reach + 6, 0}, 5, 0xFFF6B8);
     }
     model.newSolid();
-    model.box({0, 7, -1}, {13, 2.2, 5.4}, 2, Material(gear::ropeColour).striped(0xB98F4A, {0, 1.5, 0}, 0.25).inked(0.6));
+    model.box({0, 7, -1}, {13, 2.2, 5.4}, 2,
+              Material(gear::ropeColour).striped(0xB98F4A, {0, 1.5, 0}, 0.25).inked(0.6));
 }
 
 Model arrowBlaster(Frame frame) {
@@ -145,7 +156,12 @@ void addGreatBow(Model& model, const Transform& where, double draw, bool loaded)
     for (const double side : {-1, 1}) {
         const Vec3 tip{side * (28 - 3 * draw), 17 - 5 * draw, 1};
         model.newSolid();
-        model.curve({{{0, 25, 0}, 3.6}, {{side * 12, 24.5 - draw, 0}, 3.3}, {tip - Vec3{side * 4, -2, 0}, 2.2}, {tip, 1.6}, {tip + Vec3{side * 3.5, 3, 0}, 0.5}}, ivory);
+        model.curve({{{0, 25, 0}, 3.6},
+                     {{side * 12, 24.5 - draw, 0}, 3.3},
+                     {tip - Vec3{side * 4, -2, 0}, 2.2},
+                     {tip, 1.6},
+                     {tip + Vec3{side * 3.5, 3, 0}, 0.5}},
+                    ivory);
         model.limb(tip, nock, 0.6, 0.6, Material(0xFFFBE8).inked(0.4));
     }
     model.newSolid();
@@ -159,7 +175,9 @@ Model powerArrow(Frame frame) {
     for (int course = 0; course < 5; ++course) {
         const double height = 3.4 + course * 5, spread = 16 - course * 1.1, reach = spread + 6.5;
         const auto crossed = model.joint(Transform{}.yawed(course % 2 * 90 + 18));
-        for (const double side : {-1, 1}) log(model, {-reach, height, side * spread}, {reach, height, side * spread}, 3.7, course % 2 == 0 ? timber : darkTimber);
+        for (const double side : {-1, 1})
+            log(model, {-reach, height, side * spread}, {reach, height, side * spread}, 3.7,
+                course % 2 == 0 ? timber : darkTimber);
     }
     model.newSolid();
     model.cone({}, {0, 25, 0}, 16, 12, hollow);
@@ -185,7 +203,8 @@ Model acidSpray(Frame frame) {
     const double swell = frame.key({1, 1.17, 0.86, 1.05});
     const bool spraying = frame.index == 2;
     const auto bulb = model.joint(at({0, 12, 0}).stretched({swell, 1 / swell, swell}));
-    const Material rind = Material(0x9F45D8).faded(0xE06BD8, {0, 12, 0}, {0, 40, 0}).spotted(acid, 5.6, 0.33).glossy(0.6);
+    const Material rind =
+        Material(0x9F45D8).faded(0xE06BD8, {0, 12, 0}, {0, 40, 0}).spotted(acid, 5.6, 0.33).glossy(0.6);
     model.newSolid();
     model.ellipsoid({0, 17, 0}, {17.5, 16, 17.5}, rind);
     model.limb({0, 26, 0}, {0, 38, 0}, 9, 5.5, rind).blend(5);
@@ -245,7 +264,9 @@ std::vector<Design> arrowLine() {
     return {
         {{0, -35}, {{arrowHut, "tower_arrow hut 100_100"}}, {{hutPost}, gear::arrow()}},
         {{0, -35}, {{dualArrowHut, "tower_dual arrow hut 100_100"}}, {{leftPost, rightPost}, gear::arrow()}},
-        {{-2, -35}, {{poisonSpear, "poisonous_thrower_tower_", {1, 4, 7, 10, 13}}}, {{spearPost}, gear::spear(acid, gear::venomColour)}},
+        {{-2, -35},
+         {{poisonSpear, "poisonous_thrower_tower_", {1, 4, 7, 10, 13}}},
+         {{spearPost}, gear::spear(acid, gear::venomColour)}},
         {{-4, -38}, {{arrowBlaster, "arrow_blaster_tower_", {1, 3, 8}}}},
         {{0, -36}, {{powerArrow, "power_arrow_tower_", {0, 1, 2, 3, 4, 5}}}},
         {{0, -40}, {{acidSpray, "acid_sprout_idle_", {0, 5, 7, 10}}}},

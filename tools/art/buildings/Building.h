@@ -7,11 +7,33 @@ namespace art {
 
 // The three attack lines in the order of their upgrade trees, then the support stones and the corrupt piles.
 enum class Building : std::uint8_t {
-    arrowHut, dualArrowHut, poisonSpear, arrowBlaster, powerArrow, acidSpray, toxicSpurt,
-    fireHut, torchTosser, fireBurner, fireBurst, fireballLauncher, tntTower, sunTower,
-    stoneHut, stoneJavelin, stoneBall, stoneSniper, multitarget, earthShaker, smasher,
-    swiftStone, powerStone, sharpeyeStone,
-    freezingPile, wildRoot, rottenMeat,
+    arrowHut,
+    dualArrowHut,
+    poisonSpear,
+    arrowBlaster,
+    powerArrow,
+    acidSpray,
+    toxicSpurt,
+    fireHut,
+    torchTosser,
+    fireBurner,
+    fireBurst,
+    fireballLauncher,
+    tntTower,
+    sunTower,
+    stoneHut,
+    stoneJavelin,
+    stoneBall,
+    stoneSniper,
+    multitarget,
+    earthShaker,
+    smasher,
+    swiftStone,
+    powerStone,
+    sharpeyeStone,
+    freezingPile,
+    wildRoot,
+    rottenMeat,
 };
 inline constexpr int buildingCount = 27;
 

@@ -15,7 +15,8 @@ void addAnimation(Catalogue& catalogue, const Animation& animation, Vec2 offset)
     for (int index = 0; index < count; ++index) {
         const std::string number = animation.numbers.empty() ? "" : std::to_string(animation.numbers[index]);
         catalogue.add(animation.prefix + number, [=, build = animation.build, density = catalogue.density] {
-            return render(build({index, count}), {.grounded = true, .density = density}).shifted(Vec2{0, footDrop} - offset);
+            return render(build({index, count}), {.grounded = true, .density = density})
+                .shifted(Vec2{0, footDrop} - offset);
         });
     }
 }
@@ -25,7 +26,8 @@ constexpr std::size_t throwFrames = 4;
 // The shot leaves as the first frame ends. An idle figure holds the third and a finished throw the fourth, so both of
 // those are at rest.
 Stance throwStance(std::size_t frame, const Model& weapon) {
-    const std::array<Stance, throwFrames> steps{stances::windingUp(weapon), stances::releasing(), stances::ready(), stances::guarding(weapon)};
+    const std::array<Stance, throwFrames> steps{stances::windingUp(weapon), stances::releasing(), stances::ready(),
+                                                stances::guarding(weapon)};
     return steps.at(frame);
 }
 
@@ -44,8 +46,10 @@ void addThrowers(Catalogue& catalogue) {
         // The sniper's two side views each serve targets both above and below him, so they are more nearly in profile.
         double sniperYaw;
     };
-    constexpr std::array<Facing, 4> facings{{{"forward", -96, {0, 5, 8, 11}, -96}, {"left_bottom", -142, {12, 16, 19, 22}, -152},
-                                             {"left_up", 158, {23, 28, 31, 33}, -170}, {"backward", 92, {35, 38, 41, 44}, 92}}};
+    constexpr std::array<Facing, 4> facings{{{"forward", -96, {0, 5, 8, 11}, -96},
+                                             {"left_bottom", -142, {12, 16, 19, 22}, -152},
+                                             {"left_up", 158, {23, 28, 31, 33}, -170},
+                                             {"backward", 92, {35, 38, 41, 44}, 92}}};
     for (const Facing& facing : facings)
         for (std::size_t frame = 0; frame < throwFrames; ++frame) {
             addThrower(catalogue, std::string("stoneman_") + facing.name + "_" + std::to_string(frame),
@@ -56,7 +60,9 @@ void addThrowers(Catalogue& catalogue) {
 }
 
 Picture groundShadow() {
-    return painted(76, 44, [](Canvas& canvas) { canvas.soft(Path::ellipse({1.5, -1}, 29, 14.5), Colour(0x1E1428).alpha(0.36), 2.5); });
+    return painted(76, 44, [](Canvas& canvas) {
+        canvas.soft(Path::ellipse({1.5, -1}, 29, 14.5), Colour(0x1E1428).alpha(0.36), 2.5);
+    });
 }
 
 }  // namespace

@@ -24,16 +24,30 @@ Model freezingPile(Frame frame) {
         Vec3 foot;
         double lean, height, radius;
     };
-    constexpr std::array<Shard, 8> shards{{{{0, 4, -3}, -3, 56, 9}, {{-8, 4, -3}, 20, 42, 7}, {{8, 4, -4}, -24, 45, 7}, {{-13, 3, 4}, 42, 25, 5},
-                                           {{13, 3, 5}, -46, 24, 5}, {{-5, 4, 9}, 12, 25, 5.5}, {{6, 3, 12}, -18, 19, 4.6}, {{-14, 2, 14}, 28, 13, 3.4}}};
+    constexpr std::array<Shard, 8> shards{{{{0, 4, -3}, -3, 56, 9},
+                                           {{-8, 4, -3}, 20, 42, 7},
+                                           {{8, 4, -4}, -24, 45, 7},
+                                           {{-13, 3, 4}, 42, 25, 5},
+                                           {{13, 3, 5}, -46, 24, 5},
+                                           {{-5, 4, 9}, 12, 25, 5.5},
+                                           {{6, 3, 12}, -18, 19, 4.6},
+                                           {{-14, 2, 14}, 28, 13, 3.4}}};
     Model model;
     addMound(model, Material(0xEAF7FF).glowing(0.35), 10);
     // A gleam climbs the ice.
     const double gleam = 8 + 48 * frame.phase();
-    const Material ice = Material(0x2F9BEA).faded(0xB5F2FF, {0, 4, 0}, {0, 48, 0})
-        .patterned(Colour(0xFFFFFF).alpha(0.55), [gleam](const SurfacePoint& point) { return std::abs(point.position.y - point.position.x * 0.6 - gleam) < 2.4 ? 1 : 0; })
-        .glowing(0.2).glossy().inked(0.75);
-    for (const Shard& shard : shards) crystal(model, at(shard.foot).pitched(shard.lean).yawed(18 + shard.lean), shard.height, shard.radius, ice);
+    const Material ice =
+        Material(0x2F9BEA)
+            .faded(0xB5F2FF, {0, 4, 0}, {0, 48, 0})
+            .patterned(Colour(0xFFFFFF).alpha(0.55),
+                       [gleam](const SurfacePoint& point) {
+                           return std::abs(point.position.y - point.position.x * 0.6 - gleam) < 2.4 ? 1 : 0;
+                       })
+            .glowing(0.2)
+            .glossy()
+            .inked(0.75);
+    for (const Shard& shard : shards)
+        crystal(model, at(shard.foot).pitched(shard.lean).yawed(18 + shard.lean), shard.height, shard.radius, ice);
     for (int flake = 0; flake < 4; ++flake)
         sparkle(model, {-21.0 + flake * 14, 36.0 + flake * 17 % 25, 14}, 2.8 + 1.8 * frame.wave(flake * 0.3));
     return model;
@@ -42,12 +56,18 @@ Model freezingPile(Frame frame) {
 // A thorny root that rears up along y and curls towards +x.
 void addTendril(Model& model, const Transform& where, double rear) {
     const auto joint = model.joint(where);
-    const std::vector<Knot> knots{{{}, 4}, {{6, 9 * rear, 0}, 3.3}, {{4, 20 * rear, 0}, 2.5}, {{8, 29 * rear, 0}, 1.7}, {{13, 27 * rear, 0}, 1.1}, {{11, 23 * rear, 0}, 0.5}};
+    const std::vector<Knot> knots{{{}, 4},
+                                  {{6, 9 * rear, 0}, 3.3},
+                                  {{4, 20 * rear, 0}, 2.5},
+                                  {{8, 29 * rear, 0}, 1.7},
+                                  {{13, 27 * rear, 0}, 1.1},
+                                  {{11, 23 * rear, 0}, 0.5}};
     model.newSolid();
     model.curve(knots, Material(0x8A5A30).faded(0x6CC23C, {0, 4, 0}, {0, 22 * rear, 0}).inked(0.8));
     for (int thorn = 1; thorn < 5; ++thorn) {
         const Knot root = alongCurve(knots, thorn * 0.14);
-        model.limb(root.position, root.position + Vec3{(thorn % 2 == 0 ? -1 : 1) * (root.radius + 2.8), 1.6, 1}, 1.4, 0.2, Material(0xF2E3A8).inked(0.5));
+        model.limb(root.position, root.position + Vec3{(thorn % 2 == 0 ? -1 : 1) * (root.radius + 2.8), 1.6, 1}, 1.4,
+                   0.2, Material(0xF2E3A8).inked(0.5));
     }
 }
 
@@ -64,14 +84,32 @@ Model wildRoot(Frame frame) {
     model.newSolid();
     model.curve({{{0, 2, 0}, 13.5}, {{-1, 17, 0}, 11.5}, {{0, 31, 0}, 11.5}}, bark);
     for (int branch = -1; branch <= 1; ++branch)
-        model.curve({{{branch * 5.0, 34, -1}, 5}, {{branch * 10.0 + 1, 45, -2}, 3.4}, {{branch * 9.0 - 2, 54.0 - 3 * std::abs(branch), -2}, 1.2}}, bark).blend(2);
+        model
+            .curve({{{branch * 5.0, 34, -1}, 5},
+                    {{branch * 10.0 + 1, 45, -2}, 3.4},
+                    {{branch * 9.0 - 2, 54.0 - 3 * std::abs(branch), -2}, 1.2}},
+                   bark)
+            .blend(2);
     const Material glare = Material(mix(0xD8F53C, 0xFFFFC0, rage)).glowing();
     for (const double side : {-1, 1}) {
         model.limb({side * 3.2, 28.5, 11.4}, {side * 6.6, 30.6, 9.6}, 2.6, 3.6, hollow).paint();
         model.limb({side * 3.6, 28.6, 11}, {side * 6.2, 30.2, 9.6}, 1.1, 2 + 0.5 * rage, glare).paint();
     }
     const double gape = 2 + 4 * rage;
-    model.plate(at({0, 20, 10}).stretched({1, 1, 20}), {{-7, 2}, {-3.5, 0}, {-1.5, 2}, {1, 0}, {3.5, 2}, {7, 1.5}, {4.5, -gape}, {2, 1 - gape}, {-0.5, -1 - gape}, {-4.5, -gape}}, 0.5, hollow).paint();
+    model
+        .plate(at({0, 20, 10}).stretched({1, 1, 20}),
+               {{-7, 2},
+                {-3.5, 0},
+                {-1.5, 2},
+                {1, 0},
+                {3.5, 2},
+                {7, 1.5},
+                {4.5, -gape},
+                {2, 1 - gape},
+                {-0.5, -1 - gape},
+                {-4.5, -gape}},
+               0.5, hollow)
+        .paint();
     for (const Vec3 sprig : {Vec3{-11, 49, 0}, Vec3{-2, 54, 0}, Vec3{8, 49, 0}}) {
         const auto leaves = model.joint(at(sprig).rolled(35));
         rosette(model, 0, 8, leafGreen, 5);
@@ -82,13 +120,15 @@ Model wildRoot(Frame frame) {
 void addFly(Model& model, Vec3 centre) {
     model.newSolid();
     model.ellipsoid(centre, {1.7, 1.3, 1.3}, Material(0x2E2A38).inked(0.4));
-    for (const double side : {-1, 1}) model.ball(centre + Vec3{side * 1.3, 1.9, 0}, 1.1, Material(0xEAF7FF).glowing().inked(0.3));
+    for (const double side : {-1, 1})
+        model.ball(centre + Vec3{side * 1.3, 1.9, 0}, 1.1, Material(0xEAF7FF).glowing().inked(0.3));
 }
 
 void addFume(Model& model, Vec3 foot, double phase) {
     std::vector<Knot> knots;
     for (int knot = 0; knot < 6; ++knot)
-        knots.push_back({foot + Vec3{2.2 * std::sin(radians(knot * 100 - 360 * phase)), knot * 3.8, 0}, 0.5 + 1.2 * std::sin(radians(knot * 36))});
+        knots.push_back({foot + Vec3{2.2 * std::sin(radians(knot * 100 - 360 * phase)), knot * 3.8, 0},
+                         0.5 + 1.2 * std::sin(radians(knot * 36))});
     model.newSolid();
     model.curve(knots, Material(0xC2DB4A).glowing(0.8).inked(0.35));
 }
@@ -97,7 +137,8 @@ Model rottenMeat(Frame frame) {
     const Material flesh = Material(0xC9566E).mottled(0x8FA845, {5, 5, 5}, 0.3).spotted(0x5E7A2E, 4, 0.22).glossy(0.5);
     Model model;
     addMound(model, Material(0x7C5A86).mottled(0x9DBB3C, {7, 7, 7}, 0.4).glossy(0.5), 10);
-    for (int rib = 0; rib < 3; ++rib) tusk(model, at({-15.0 - rib * 2, 4, -9.0 + rib * 8}).stretched({-1, 1, 1}), 27 - rib * 6);
+    for (int rib = 0; rib < 3; ++rib)
+        tusk(model, at({-15.0 - rib * 2, 4, -9.0 + rib * 8}).stretched({-1, 1, 1}), 27 - rib * 6);
     {
         const auto haunch = model.joint(at({-3, 22, 0}).pitched(-38).rolled(-42));
         model.newSolid();

@@ -22,9 +22,8 @@ Material zigzagged(const Material& wall, Colour colour, double height) {
 
 // Dark rock with the fire showing through its cracks.
 Material smouldering(Colour rock) {
-    return weathered(rock).patterned(lava, [](const SurfacePoint& point) {
-        return std::abs(solidNoise(point.position / 7) - 0.5) < 0.028 ? 1 : 0;
-    });
+    return weathered(rock).patterned(
+        lava, [](const SurfacePoint& point) { return std::abs(solidNoise(point.position / 7) - 0.5) < 0.028 ? 1 : 0; });
 }
 
 void addHearth(Model& model, const Transform& where, double flicker = 0) {
@@ -43,7 +42,8 @@ Model fireHut(Frame /*still*/) {
     addHearth(model, onWall(20, front, 2).rolled(-8));
     log(model, {20, 0, 3}, {20, 21, 3}, 1.8, darkTimber);
     brazier(model, at({20, 20, 3}), 0.2);
-    for (const Vec3 end : {Vec3{-24, 2.2, 14}, Vec3{-20, 2.2, 17}, Vec3{-22, 6, 15.5}}) log(model, end + Vec3{5, 0, -9}, end, 2.3);
+    for (const Vec3 end : {Vec3{-24, 2.2, 14}, Vec3{-20, 2.2, 17}, Vec3{-22, 6, 15.5}})
+        log(model, end + Vec3{5, 0, -9}, end, 2.3);
     return model;
 }
 
@@ -67,7 +67,8 @@ void addLavaRun(Model& model, Drum cone, double angle, double endHeight) {
     std::vector<Knot> knots;
     for (int knot = 0; knot < 4; ++knot) {
         const double height = std::lerp(cone.top, endHeight, knot / 3.0);
-        knots.push_back({around(cone.radiusAt(height) - 0.4, angle + (knot % 2) * 7, height), knot % 3 == 0 ? 2.7 : 1.9});
+        knots.push_back(
+            {around(cone.radiusAt(height) - 0.4, angle + (knot % 2) * 7, height), knot % 3 == 0 ? 2.7 : 1.9});
     }
     model.curve(knots, molten()).blend(1.5);
 }
@@ -78,7 +79,9 @@ Model fireBurner(Frame /*still*/) {
     boulders(model, 21.5, 4.8, basalt, 5);
     model.cone({}, {0, cone.top, 0}, cone.footRadius, cone.topRadius, weathered(0x8A5A52), 1.5);
     for (int ridge = 0; ridge < 9; ++ridge)
-        model.limb(around(18, ridge * 40 + 10, 2), around(8.8, ridge * 40 + 10, cone.top), 4.6, 2.8, weathered(0x8A5A52)).blend(0.8);
+        model
+            .limb(around(18, ridge * 40 + 10, 2), around(8.8, ridge * 40 + 10, cone.top), 4.6, 2.8, weathered(0x8A5A52))
+            .blend(0.8);
     model.newSolid();
     model.ellipsoid({0, cone.top + 1, 0}, {9.6, 2.6, 9.6}, molten());
     addLavaRun(model, cone, -132, 12);
@@ -106,7 +109,8 @@ void addRexSkull(Model& model, const Transform& where) {
     for (int tooth = -3; tooth <= 3; ++tooth) {
         const Vec3 root{tooth * 2.5 - tooth * std::abs(tooth) * 0.06, 0, 17 - tooth * tooth * 0.7};
         const bool upper = tooth % 2 != 0;
-        model.limb(root + Vec3{0, upper ? 6.5 : -2.5, 0}, root + Vec3{0, upper ? 1.6 : 1.2, 0}, 1.6, 0.3, Material(0xFFFFFF).inked(0.5));
+        model.limb(root + Vec3{0, upper ? 6.5 : -2.5, 0}, root + Vec3{0, upper ? 1.6 : 1.2, 0}, 1.6, 0.3,
+                   Material(0xFFFFFF).inked(0.5));
     }
     model.newSolid();
     model.ellipsoid({0, 2, 5}, {8.4, 5.5, 9.5}, molten());
@@ -151,16 +155,22 @@ void addDynamite(Model& model, const Transform& where) {
     for (int stick = 0; stick < 3; ++stick) {
         const Vec3 foot = around(2.9, front + stick * 120);
         model.newSolid();
-        model.cone(foot, foot + Vec3{0, 17, 0}, 2.8, 2.8, Material(emberRed).belly(0xFFE2B0, 0.85, {0, 1, 0}).inked(0.7));
+        model.cone(foot, foot + Vec3{0, 17, 0}, 2.8, 2.8,
+                   Material(emberRed).belly(0xFFE2B0, 0.85, {0, 1, 0}).inked(0.7));
     }
     rope(model, {0, 8, 0}, 5.3);
 }
 
 void addTntLetters(Model& model, double radius, double height) {
-    const std::vector<Vec2> tee{{-3.3, 4.5}, {3.3, 4.5}, {3.3, 2.6}, {0.9, 2.6}, {0.9, -4.5}, {-0.9, -4.5}, {-0.9, 2.6}, {-3.3, 2.6}};
-    const std::vector<Vec2> en{{-3, -4.5}, {-3, 4.5}, {-1.3, 4.5}, {1.3, -0.8}, {1.3, 4.5}, {3, 4.5}, {3, -4.5}, {1.3, -4.5}, {-1.3, 0.8}, {-1.3, -4.5}};
+    const std::vector<Vec2> tee{{-3.3, 4.5}, {3.3, 4.5},   {3.3, 2.6},  {0.9, 2.6},
+                                {0.9, -4.5}, {-0.9, -4.5}, {-0.9, 2.6}, {-3.3, 2.6}};
+    const std::vector<Vec2> en{{-3, -4.5}, {-3, 4.5}, {-1.3, 4.5}, {1.3, -0.8}, {1.3, 4.5},
+                               {3, 4.5},   {3, -4.5}, {1.3, -4.5}, {-1.3, 0.8}, {-1.3, -4.5}};
     for (int place = -1; place <= 1; ++place)
-        model.plate(onWall(radius, front + place * 29, height).stretched({1, 1.1, 14}), place == 0 ? en : tee, 0.4, Material(0xFFF6D8).glowing(0.6)).paint();
+        model
+            .plate(onWall(radius, front + place * 29, height).stretched({1, 1.1, 14}), place == 0 ? en : tee, 0.4,
+                   Material(0xFFF6D8).glowing(0.6))
+            .paint();
 }
 
 Model tntTower(Frame frame) {
@@ -174,7 +184,8 @@ Model tntTower(Frame frame) {
     model.ellipsoid({0, 19, 0}, {18.5, 31, 18.5}, staves);
     model.box({0, 47, 0}, {20, 12, 20}, 0, gear::wood(darkTimber)).cut();
     addTntLetters(model, 18, 21);
-    for (const double height : {11.5, 31.0}) model.torus({0, height, 0}, height < 20 ? 17.8 : 17, 1.5, Material(basalt).glossy(0.5).inked(0.6));
+    for (const double height : {11.5, 31.0})
+        model.torus({0, height, 0}, height < 20 ? 17.8 : 17, 1.5, Material(basalt).glossy(0.5).inked(0.6));
     for (const double side : {-1, 1}) {
         addDynamite(model, at({side * 20, 1, 11}).pitched(side * -12).scaled(0.8));
         addDynamite(model, at({side * 9, 31, -4}).pitched(side * -24).scaled(0.9));
@@ -199,7 +210,8 @@ void addSunDisc(Model& model, const Transform& where, Frame frame) {
     for (int ray = 0; ray < rays; ++ray) {
         const bool major = ray % 2 == 0;
         model.newSolid();
-        model.plate(Transform{}.pitched((ray - 2 * frame.phase()) * 360 / rays), {{-3, 9}, {3, 9}, {0, major ? 19.5 : 15.5}}, 1.4,
+        model.plate(Transform{}.pitched((ray - 2 * frame.phase()) * 360 / rays),
+                    {{-3, 9}, {3, 9}, {0, major ? 19.5 : 15.5}}, 1.4,
                     Material(major ? gold : lava).glowing(0.8).inked(0.7));
     }
     model.newSolid();
@@ -217,7 +229,8 @@ Model sunTower(Frame frame) {
     for (int step = 0; step < 4; ++step) {
         const double half = 20.5 - step * 4.2, height = 4.5 + step * 9;
         model.newSolid();
-        model.box({0, height, 0}, {half, 4.5, half * 0.85}, 1.2, weathered(0xF0BC72).striped(0xC98A48, {7, 0, 0}, 0.08));
+        model.box({0, height, 0}, {half, 4.5, half * 0.85}, 1.2,
+                  weathered(0xF0BC72).striped(0xC98A48, {7, 0, 0}, 0.08));
         model.box({0, height + 2.6, 0}, {half + 0.7, 1.2, half * 0.85 + 0.7}, 0.6, Material(emberRed).inked(0.5));
     }
     for (int stair = 0; stair < 9; ++stair) {

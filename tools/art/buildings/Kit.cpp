@@ -16,7 +16,12 @@ Colour varied(Colour colour, Random& random) {
 
 // One long, from its stalk on the origin down to its tip.
 std::vector<Vec2> leafOutline(double halfWidth) {
-    return roundedOutline({{-halfWidth * 0.7, 0}, {halfWidth * 0.7, 0}, {halfWidth * 1.15, -0.5}, {0, -1}, {0, -1}, {-halfWidth * 1.15, -0.5}});
+    return roundedOutline({{-halfWidth * 0.7, 0},
+                           {halfWidth * 0.7, 0},
+                           {halfWidth * 1.15, -0.5},
+                           {0, -1},
+                           {0, -1},
+                           {-halfWidth * 1.15, -0.5}});
 }
 
 Material veined(Colour colour, double width) {
@@ -27,14 +32,20 @@ Material veined(Colour colour, double width) {
 
 }  // namespace
 
-Transform onWall(double radius, double angle, double height) { return at(around(radius, angle, height)).yawed(angle + 90); }
+Transform onWall(double radius, double angle, double height) {
+    return at(around(radius, angle, height)).yawed(angle + 90);
+}
 
 void ringOf(Model& model, const Model& piece, int count, double radius, double height, double turn) {
-    for (int place = 0; place < count; ++place) model.add(piece, onWall(radius, front + turn + 360.0 * place / count, height));
+    for (int place = 0; place < count; ++place)
+        model.add(piece, onWall(radius, front + turn + 360.0 * place / count, height));
 }
 
 Material weathered(Colour stone) {
-    return Material(stone).mottled(darker(stone, 0.1), {4, 3, 4}, 0.3).spotted(darker(stone, 0.25), 3.5, 0.16).inked(0.75);
+    return Material(stone)
+        .mottled(darker(stone, 0.1), {4, 3, 4}, 0.3)
+        .spotted(darker(stone, 0.25), 3.5, 0.16)
+        .inked(0.75);
 }
 
 Material molten() { return Material(lava).mottled(0xFFDB4A, {3, 3, 3}, 0.45).glowing().inked(0.4); }
@@ -45,7 +56,8 @@ void boulders(Model& model, double radius, double size, Colour colour, std::uint
     for (int place = 0; place < count; ++place) {
         const double own = size * random.between(0.85, 1.2);
         model.newSolid();
-        model.rock(around(radius, 360.0 * place / count, own * 0.4), {own * 1.1, own * 0.9, own}, seed * 40 + place, weathered(varied(colour, random)));
+        model.rock(around(radius, 360.0 * place / count, own * 0.4), {own * 1.1, own * 0.9, own}, seed * 40 + place,
+                   weathered(varied(colour, random)));
     }
 }
 
@@ -53,15 +65,18 @@ void masonry(Model& model, Drum wall, int courses, Colour colour) {
     Random random(courses);
     const double rise = (wall.top - wall.foot) / courses;
     model.newSolid();
-    model.cone({0, wall.foot, 0}, {0, wall.top - 0.5, 0}, wall.footRadius - 2, wall.topRadius - 2, darker(colour, 0.65));
+    model.cone({0, wall.foot, 0}, {0, wall.top - 0.5, 0}, wall.footRadius - 2, wall.topRadius - 2,
+               darker(colour, 0.65));
     for (int course = 0; course < courses; ++course) {
         const double height = wall.foot + rise * (course + 0.5), radius = wall.radiusAt(height);
         const int count = countRound(radius, rise * 1.6);
         for (int place = 0; place < count; ++place) {
             const double angle = front + 360 * (place + course * 0.5) / count;
-            const auto joint = model.joint(onWall(radius - random.between(2.2, 3), angle, height).pitched(random.between(-3, 3)));
+            const auto joint =
+                model.joint(onWall(radius - random.between(2.2, 3), angle, height).pitched(random.between(-3, 3)));
             model.newSolid();
-            model.box({}, {radians(180) * (radius - 1) / count, rise / 2, 2.8}, 1.5, weathered(varied(colour, random)).inked(0.6));
+            model.box({}, {radians(180) * (radius - 1) / count, rise / 2, 2.8}, 1.5,
+                      weathered(varied(colour, random)).inked(0.6));
         }
     }
 }
@@ -72,7 +87,8 @@ void palisade(Model& model, Drum wall, Colour colour) {
     const int count = countRound(wall.footRadius - girth, girth * 1.85);
     for (int place = 0; place < count; ++place) {
         const double angle = front + 360.0 * place / count;
-        log(model, around(wall.footRadius - girth, angle, wall.foot), around(wall.topRadius - girth, angle, wall.top), girth, varied(colour, random));
+        log(model, around(wall.footRadius - girth, angle, wall.foot), around(wall.topRadius - girth, angle, wall.top),
+            girth, varied(colour, random));
     }
 }
 
@@ -91,7 +107,8 @@ void rope(Model& model, Vec3 centre, double radius, Vec3 axis) {
 
 void deck(Model& model, double height, double radius, Colour rim) {
     model.newSolid();
-    model.cone({0, height - 2.5, 0}, {0, height, 0}, radius, radius, Material(planks).striped(darker(planks, 0.3), {1.2, 0, 4.4}, 0.14));
+    model.cone({0, height - 2.5, 0}, {0, height, 0}, radius, radius,
+               Material(planks).striped(darker(planks, 0.3), {1.2, 0, 4.4}, 0.14));
     model.torus({0, height - 1, 0}, radius, 1.9, gear::wood(rim).inked(0.7));
 }
 
@@ -100,14 +117,19 @@ void slab(Model& model, double height, double radius, double thickness, Colour c
     model.cone({0, height - thickness, 0}, {0, height, 0}, radius, radius, weathered(colour), 1.3);
     // Chips out of the edge keep it from looking turned on a lathe.
     for (const double angle : {-150, -104, -38, 20, 130})
-        model.limb(around(radius + 0.6, angle, height - thickness), around(radius - 0.2, angle + 3, height + 0.5), 0.7, 1.6, darker(colour, 0.25)).cut();
+        model
+            .limb(around(radius + 0.6, angle, height - thickness), around(radius - 0.2, angle + 3, height + 0.5), 0.7,
+                  1.6, darker(colour, 0.25))
+            .cut();
 }
 
 void skirt(Model& model, double height, double radius, double drop, Colour colour, double flare) {
     const int count = 2 * countRound(radius, drop * 1.25);
     for (int place = 0; place < count; ++place) {
         const bool outer = place % 2 == 0;
-        const auto joint = model.joint(onWall(radius + (outer ? 0.6 : 0), front + 360.0 * place / count, height).rolled(-flare - (outer ? 6 : 0)).scaled(drop));
+        const auto joint = model.joint(onWall(radius + (outer ? 0.6 : 0), front + 360.0 * place / count, height)
+                                           .rolled(-flare - (outer ? 6 : 0))
+                                           .scaled(drop));
         model.newSolid();
         model.plate({}, leafOutline(0.36), 0.09, veined(outer ? colour : darker(colour, 0.2), 0.035));
     }
@@ -115,7 +137,8 @@ void skirt(Model& model, double height, double radius, double drop, Colour colou
 
 void rosette(Model& model, double height, double reach, Colour colour, int count) {
     for (int place = 0; place < count; ++place) {
-        const auto joint = model.joint(onWall(0, front + 360.0 * (place + 0.5) / count, height).rolled(place % 2 == 0 ? -84 : -96).scaled(reach));
+        const auto joint = model.joint(
+            onWall(0, front + 360.0 * (place + 0.5) / count, height).rolled(place % 2 == 0 ? -84 : -96).scaled(reach));
         model.newSolid();
         model.plate({}, leafOutline(0.24), 0.07, veined(place % 2 == 0 ? darker(colour, 0.15) : colour, 0.015), 0.2);
     }
@@ -125,7 +148,12 @@ void doorway(Model& model, const Transform& where, const Material& inside, Colou
     const auto joint = model.joint(where);
     model.newSolid();
     model.plate({}, roundedOutline({{-4.2, 0}, {-4.2, 0}, {4.2, 0}, {4.2, 0}, {4.4, 10}, {-4.4, 10}}), 1.6, inside);
-    model.curve({{{-5, 0, 0.5}, 1.5}, {{-4.8, 6.5, 0.5}, 1.4}, {{0, 10.6, 0.5}, 1.5}, {{4.8, 6.5, 0.5}, 1.4}, {{5, 0, 0.5}, 1.5}}, Material(frame).inked(0.6));
+    model.curve({{{-5, 0, 0.5}, 1.5},
+                 {{-4.8, 6.5, 0.5}, 1.4},
+                 {{0, 10.6, 0.5}, 1.5},
+                 {{4.8, 6.5, 0.5}, 1.4},
+                 {{5, 0, 0.5}, 1.5}},
+                Material(frame).inked(0.6));
 }
 
 void pennant(Model& model, const Transform& where, double height, Colour colour) {
@@ -133,7 +161,8 @@ void pennant(Model& model, const Transform& where, double height, Colour colour)
     model.newSolid();
     model.limb({}, {0, height, 0}, 1, 0.8, gear::wood(darkTimber).inked(0.7));
     model.ball({0, height + 0.8, 0}, 1.5, Material(gear::boneColour).inked(0.7));
-    model.plate(at({0.8, height - 1.2, 0}), roundedOutline({{0, 0}, {0, 0}, {5, 0.4}, {11.5, -4.4}, {11.5, -4.4}, {5, -5}, {0, -8}, {0, -8}}), 0.8,
+    model.plate(at({0.8, height - 1.2, 0}),
+                roundedOutline({{0, 0}, {0, 0}, {5, 0.4}, {11.5, -4.4}, {11.5, -4.4}, {5, -5}, {0, -8}, {0, -8}}), 0.8,
                 Material(colour).glowing(0.3).inked(0.7));
 }
 
@@ -195,8 +224,10 @@ void brazier(Model& model, const Transform& where, double flicker) {
 void sparkle(Model& model, Vec3 centre, double size, Colour colour) {
     constexpr double waist = 0.2;
     model.newSolid();
-    model.plate(at(centre).scaled(size), {{0, 1.15}, {waist, waist}, {1, 0}, {waist, -waist}, {0, -1.15}, {-waist, -waist}, {-1, 0}, {-waist, waist}}, 0.1,
-                Material(colour).glowing().inked(0));
+    model.plate(
+        at(centre).scaled(size),
+        {{0, 1.15}, {waist, waist}, {1, 0}, {waist, -waist}, {0, -1.15}, {-waist, -waist}, {-1, 0}, {-waist, waist}},
+        0.1, Material(colour).glowing().inked(0));
 }
 
 void crystal(Model& model, const Transform& where, double height, double radius, const Material& material) {

@@ -85,14 +85,17 @@ Model stoneSniper(Frame /*still*/) {
     addBoulder(model, {1, 45, 0}, {12, 13, 11}, 12, paleStone);
     deck(model, floor, 14);
     skirt(model, floor - 2, 15.4, 8.5, skyBlue, 25);
-    const auto ladder = [](double share, double side) { return mix(Vec3{9 + side * 3.6, 0, 23}, Vec3{7 + side * 3.2, 50, 12}, share); };
+    const auto ladder = [](double share, double side) {
+        return mix(Vec3{9 + side * 3.6, 0, 23}, Vec3{7 + side * 3.2, 50, 12}, share);
+    };
     for (const double side : {-1, 1}) {
         log(model, ladder(0, side), ladder(1, side), 1.1);
         tusk(model, at({side * 14, floor - 2, -2}).stretched({side, 1, 1}), 15);
     }
     for (int rung = 1; rung < 8; ++rung) log(model, ladder(rung / 8.0, -1.3), ladder(rung / 8.0, 1.3), 0.9, planks);
     shield(model, at({-8, 28, 14}).yawed(-20), emberRed);
-    for (const double lean : {8, 22}) model.add(gear::javelin(), at({-15 - lean * 0.3, 18, 8}).pitched(lean).scaled(1.15));
+    for (const double lean : {8, 22})
+        model.add(gear::javelin(), at({-15 - lean * 0.3, 18, 8}).pitched(lean).scaled(1.15));
     return model;
 }
 
@@ -101,7 +104,8 @@ void addThrowingArm(Model& model, double reach, double girth) {
     log(model, {}, {0, reach, 0}, girth);
     rope(model, {0, reach * 0.62, 0}, girth + 0.1);
     model.newSolid();
-    model.cone({0, reach - 1, 0}, {0, reach + girth * 1.6, 0}, girth * 1.3, girth * 2.7, Material(skyBlue).inked(0.7), 1);
+    model.cone({0, reach - 1, 0}, {0, reach + girth * 1.6, 0}, girth * 1.3, girth * 2.7, Material(skyBlue).inked(0.7),
+               1);
 }
 
 Model multitarget(Frame /*still*/) {
@@ -131,7 +135,8 @@ void addStamper(Model& model, const Transform& where) {
     model.cone({}, {0, 23, 0}, 13.5, 10, weathered(granite).striped(skyBlue, {0, 15, 0}, 0.22), 3);
     for (int toe = -1; toe <= 1; ++toe) {
         model.ball(around(11, front + toe * 44, 4), 5, weathered(granite)).blend(1);
-        model.limb(around(14, front + toe * 44, 4), around(19.5, front + toe * 44, 1), 2.9, 0.7, Material(gear::boneColour).inked(0.7));
+        model.limb(around(14, front + toe * 44, 4), around(19.5, front + toe * 44, 1), 2.9, 0.7,
+                   Material(gear::boneColour).inked(0.7));
     }
     model.torus({0, 24, 0}, 3, 1.3, Material(gear::ropeColour).inked(0.6), {0, 0, 1});
 }
@@ -145,18 +150,21 @@ Model earthShaker(double lift, double dust) {
         const auto pillar = model.joint(at({side * 21, 0, -4}));
         for (int block = 0; block < 5; ++block) {
             model.newSolid();
-            model.box({-side * block * 0.5, 8 + block * 11.0, 0}, {5.8 - block * 0.3, 5.6, 6}, 1.8, weathered(block % 2 == 0 ? granite : paleStone));
+            model.box({-side * block * 0.5, 8 + block * 11.0, 0}, {5.8 - block * 0.3, 5.6, 6}, 1.8,
+                      weathered(block % 2 == 0 ? granite : paleStone));
         }
         tusk(model, at({0, beam + 1, 0}).stretched({side, 1, 1}), 13);
     }
     log(model, {-27, beam, -3}, {27, beam, -3}, 3.8);
     skull(model, at({0, beam + 2, 2}).scaled(1.25), Material(skyBlue).glowing());
     model.newSolid();
-    model.limb({0, beam, -1}, {0, 31 + lift, 0}, 1.3, 1.3, Material(gear::ropeColour).striped(0xB98F4A, {1, 2, 0}).inked(0.6));
+    model.limb({0, beam, -1}, {0, 31 + lift, 0}, 1.3, 1.3,
+               Material(gear::ropeColour).striped(0xB98F4A, {1, 2, 0}).inked(0.6));
     addStamper(model, at({0, 6 + lift, 1}));
     if (dust > 0) {
         Model puff;
-        for (const double x : {-3.5, 0.0, 3.5}) puff.ball({x, x == 0 ? 2.0 : 0, 0}, 5.2 - 3.6 * dust, Material(0xF5E6C8).inked(0.4)).blend(0.6);
+        for (const double x : {-3.5, 0.0, 3.5})
+            puff.ball({x, x == 0 ? 2.0 : 0, 0}, 5.2 - 3.6 * dust, Material(0xF5E6C8).inked(0.4)).blend(0.6);
         ringOf(model, puff, 8, 18 + 12 * dust, 8, 22);
     }
     return model;
@@ -173,7 +181,8 @@ void addSpikedBoulder(Model& model, const Transform& where) {
     const auto joint = model.joint(where);
     addBoulder(model, {}, {14.5, 14, 14}, 4, slate);
     model.torus({}, 13.2, 1.6, Material(skyBlue).inked(0.6), {0.4, 1, 0.1});
-    for (const Vec3 way : {Vec3{-1, 0.55, 0.2}, Vec3{-0.3, 1, 0}, Vec3{0.6, 1, 0.1}, Vec3{1, 0.15, 0.2}, Vec3{-1, -0.3, 0.4}, Vec3{-0.35, 0.55, 1}, Vec3{0.45, 0.4, 1}})
+    for (const Vec3 way : {Vec3{-1, 0.55, 0.2}, Vec3{-0.3, 1, 0}, Vec3{0.6, 1, 0.1}, Vec3{1, 0.15, 0.2},
+                           Vec3{-1, -0.3, 0.4}, Vec3{-0.35, 0.55, 1}, Vec3{0.45, 0.4, 1}})
         model.cone(unit(way) * 11, unit(way) * 19.5, 3, 0.4, Material(gear::boneColour).inked(0.7));
 }
 
@@ -203,7 +212,9 @@ std::vector<Design> stoneLine() {
         {{0, -40}, {{stoneBall, "tower_stone ball 100_100"}}, {{ballPost}, gear::ball()}},
         {{0, -42}, {{stoneSniper, "tower_stone sniper 100_100"}}, {{sniperPost}, gear::javelin(), looks::marksman}},
         {{0, -40}, {{multitarget, "tower_multi target 100_100"}}},
-        {{10, -40}, {{earthShakerIdle, "dino_earth_shaker_idle_", {1, 4, 7, 10, 12}}, {earthShakerStomp, "dino_earth_shaker_attack_", {1, 3, 5, 6, 7, 9, 11}}}},
+        {{10, -40},
+         {{earthShakerIdle, "dino_earth_shaker_idle_", {1, 4, 7, 10, 12}},
+          {earthShakerStomp, "dino_earth_shaker_attack_", {1, 3, 5, 6, 7, 9, 11}}}},
         {{0, -40}, {{smasher, "dino_smasher_", {1, 4, 7, 10}}}, {{smasherPost}, gear::club()}},
     };
 }

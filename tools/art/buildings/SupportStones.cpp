@@ -21,14 +21,16 @@ void addShrine(Model& model, Colour light, Frame frame) {
     ringOf(model, marker, 6, 21.5, 5, 30);
     for (int mote = 0; mote < 4; ++mote) {
         const double age = frame.phase(mote * 0.27);
-        sparkle(model, {(mote % 2 == 0 ? -1 : 1) * (14.0 + mote * 2), 24 + age * 30, 10}, 1 + 2.6 * std::sin(radians(180 * age)), lighter(light, 0.6));
+        sparkle(model, {(mote % 2 == 0 ? -1 : 1) * (14.0 + mote * 2), 24 + age * 30, 10},
+                1 + 2.6 * std::sin(radians(180 * age)), lighter(light, 0.6));
     }
 }
 
 // Paints the emblem on the front of the solid in hand, glowing brighter and dimmer by turns.
 void inlay(Model& model, const Transform& where, const Emblem& emblem, Frame frame) {
     const Colour light = lighter(emblem.colour, 0.7 + 0.25 * frame.wave());
-    for (const auto& outline : emblem.outlines) model.plate(where.stretched({1, 1, 200}), outline, 0.06, Material(light).glowing()).paint();
+    for (const auto& outline : emblem.outlines)
+        model.plate(where.stretched({1, 1, 200}), outline, 0.06, Material(light).glowing()).paint();
 }
 
 Model swiftStone(Frame frame) {
@@ -37,14 +39,18 @@ Model swiftStone(Frame frame) {
     addShrine(model, emblem.colour, frame);
     const auto hover = model.joint(at({0, 36 + 1.8 * frame.wave(), 0}));
     model.newSolid();
-    model.plate({}, {{0, -21}, {10.5, -5}, {10.5, 9}, {0, 22}, {-10.5, 9}, {-10.5, -5}}, 12, Material(0x2FA8DC).glossy(0.6), 5);
+    model.plate({}, {{0, -21}, {10.5, -5}, {10.5, 9}, {0, 22}, {-10.5, 9}, {-10.5, -5}}, 12,
+                Material(0x2FA8DC).glossy(0.6), 5);
     inlay(model, at({0, 1, 6}).scaled(8), emblem, frame);
     for (const double side : {-1, 1})
         for (int feather = 0; feather < 4; ++feather) {
             const double reach = 10 - feather * 1.5;
-            const auto quill = model.joint(at({side * 9, 5.0 - feather, -feather * 0.6}).stretched({side, 1, 1}).pitched(44 - feather * 23 - 13 * frame.wave()));
+            const auto quill = model.joint(at({side * 9, 5.0 - feather, -feather * 0.6})
+                                               .stretched({side, 1, 1})
+                                               .pitched(44 - feather * 23 - 13 * frame.wave()));
             model.newSolid();
-            model.ellipsoid({reach, 0, 0}, {reach, 3, 1.4}, Material(0xFFFFFF).faded(0xBDEEFF, {8, 0, 0}, {20, 0, 0}).glowing(0.4).inked(0.7));
+            model.ellipsoid({reach, 0, 0}, {reach, 3, 1.4},
+                            Material(0xFFFFFF).faded(0xBDEEFF, {8, 0, 0}, {20, 0, 0}).glowing(0.4).inked(0.7));
         }
     return model;
 }
@@ -54,10 +60,12 @@ Model powerStone(Frame frame) {
     Model model;
     addShrine(model, emblem.colour, frame);
     model.newSolid();
-    model.plate(at({0, 10, 0}), {{-8.5, 0}, {8.5, 0}, {12.5, 24}, {9, 38}, {-8, 39}, {-12.5, 25}}, 13, weathered(0xCB4238), 4);
+    model.plate(at({0, 10, 0}), {{-8.5, 0}, {8.5, 0}, {12.5, 24}, {9, 38}, {-8, 39}, {-12.5, 25}}, 13,
+                weathered(0xCB4238), 4);
     inlay(model, at({0, 28, 6}).scaled(9.5), emblem, frame);
     for (const double side : {-1, 1}) tusk(model, at({side * 11, 41, 0}).stretched({side, 1, 1}).pitched(-22), 21);
-    crystal(model, at({0, 51 + frame.wave(), 0}).yawed(60 * frame.phase()), 15, 4.6, Material(lava).glowing(0.45).glossy().inked(0.7));
+    crystal(model, at({0, 51 + frame.wave(), 0}).yawed(60 * frame.phase()), 15, 4.6,
+            Material(lava).glowing(0.45).glossy().inked(0.7));
     return model;
 }
 
@@ -69,9 +77,11 @@ Model sharpeyeStone(Frame frame) {
     model.cone({0, 8, 0}, {0, 32, 0}, 9.5, 5, weathered(0x7FA070).striped(gold, {0, 9, 0}, 0.2), 1.5);
     const auto eye = model.joint(at({0, 44, 0}).rolled(-24));
     for (int lash = -2; lash <= 2; ++lash)
-        crystal(model, Transform{}.pitched(lash * 30).moved({0, 11, 0}), 12 - std::abs(lash), 3, Material(gold).glossy().inked(0.7));
+        crystal(model, Transform{}.pitched(lash * 30).moved({0, 11, 0}), 12 - std::abs(lash), 3,
+                Material(gold).glossy().inked(0.7));
     model.newSolid();
-    model.plate({}, roundedOutline({{-23, 0}, {-23, 0}, {-8, 14}, {8, 14}, {23, 0}, {23, 0}, {8, -14}, {-8, -14}}), 7, weathered(0x7FA070), 4);
+    model.plate({}, roundedOutline({{-23, 0}, {-23, 0}, {-8, 14}, {8, 14}, {23, 0}, {23, 0}, {8, -14}, {-8, -14}}), 7,
+                weathered(0x7FA070), 4);
     model.newSolid();
     model.ellipsoid({0, 0, 2.5}, {14, 9.4, 5}, Material(0xFFFFFF).glowing(0.7).inked(0.7));
     const Vec3 gaze{4.2 * frame.wave(), 0, 6};
