@@ -6,6 +6,7 @@
 #include "core/LevelRules.h"
 #include "data/LevelFile.h"
 #include "net/Pool.h"
+#include "towers/Tower_slot.h"
 
 namespace {
 
@@ -28,8 +29,12 @@ void createMap(WorldComponent& world) {
 }
 
 // The slots, the gates and the road tiles of the level file.
-void createTower(WorldComponent& /*world*/, const LevelFile& file) {
-    // slots
+void createTower(WorldComponent& world, const LevelFile& file) {
+    for (int number = 0; const Point tile : file.slots) {
+        auto& slot = Pool.create<Tower_slot>();
+        slot.init(tile, ++number);
+        world.add(slot);
+    }
 
     // gates
 

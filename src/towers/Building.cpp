@@ -1,0 +1,128 @@
+#include "towers/Building.h"
+
+#include "core/Canvas_holder.h"
+#include "net/Functions.h"
+
+namespace {
+
+constexpr Point shadowAt{0, 5};
+
+Canvas_holder& rangeCircle() { return *Functions.world->classFirst<Canvas_holder>(); }
+
+// The shadow comes first, so that it lies under all the rest. Returns the picture that holds them.
+AnimatedSprite& withShadow(AnimatedSprite& graphic) {
+    addPicture(graphic, Assets.textures_dino, "shadow tower", {.at = shadowAt});
+    return graphic;
+}
+
+}  // namespace
+
+void BuildingPicture::putOn(AnimatedSprite& sprite) const {
+    sprite.transform = {.x = at.x, .y = at.y};
+    sprite.setFrames(frames);
+    sprite.setFrameRate(rate);
+    sprite.repeat = motion == Motion::loops;
+    if (motion == Motion::playsOnCue) {
+        sprite.stopAtFrame(0);
+    } else {
+        sprite.playFromFrame(0);
+    }
+}
+
+Building::Building(SceneNode& node, BuildingKind kind, EntityType type)
+    : EntityComponent(node),
+      kind(kind),
+      site(withShadow(graphic)),
+      nodeStats(&statsOf(kind, 1)),
+      body(addPicture(graphic, Assets.textures_dino, {})) {
+    onPool = true;
+    setType(type);
+    setHitbox(60, 60, 30, 30);
+
+    auto& pressArea = graphic.node.makeChild<ImageSprite>(Assets.t);
+    pressArea.transform.alpha = 0;
+    pressArea.node.pointerEnabled = true;
+    pressArea.node.onPress.connect(this, [this] { on_down(); });
+}
+
+void Building::init(Tower_slot& slot) {
+    towerID = &slot;
+    slot.building = this;
+    setPosition(slot.position());
+    setLayer(y);
+
+    towerMode = 0;
+    nodeStats = &statsOf(kind, 1);
+    changeMode = constructionSteps;
+    loadMode = imgArea = deletetower = false;
+    press = {};
+    body.transform.visible = false;
+    site.open();
+}
+
+void Building::update() {
+    EntityComponent::update();
+    if (Gamevars.gamepause) return;
+
+    if (deletetower) Functions.world->remove(*this);
+    if (towerMode == 0) construct();
+    if (towerMode == 0) return;
+    if (loadMode) applyNode();
+    act();
+    handleMenu();
+}
+
+void Building::removed() { towerID->building = nullptr; }
+
+void Building::construct() {
+    --changeMode;
+    site.showProgress(1.0 * (constructionSteps - changeMode) / constructionSteps);
+    if (changeMode > 0) return;
+    towerMode = 1;
+    loadMode = true;
+}
+
+void Building::applyNode() {
+    loadMode = false;
+    nodeStats = &statsOf(kind, towerMode);
+    site.close();
+    enterNode();
+}
+
+void Building::on_down() {
+    if (press.clicked) return;
+    press.clicked = true;
+    Gamevars.disarmSkills();
+    Gamevars.slotname = towerID->name;
+}
+
+void Building::handleMenu() {
+    if (!Input.Mouse.justReleased()) return;
+    const bool tapped = press.released();
+    if (!towerID->isSelected()) {
+        if (imgArea) closeMenu();
+        return;
+    }
+    if (!tapped) return;
+
+    Gamevars.btn_tower_sfx.play();
+    if (imgArea) {
+        Gamevars.slotname.clear();
+        closeMenu();
+    } else {
+        openMenu();
+    }
+}
+
+void Building::openMenu() {
+    Gamevars.optiontower = false;
+    imgArea = true;
+    rangeCircle().draw(position(), range());
+    if (auto* ring = Functions.world->classFirst<RingOpener>()) ring->openMenu(*this, towerID->ringSide());
+}
+
+void Building::closeMenu() {
+    imgArea = false;
+    // If the selection has moved on, the circle is no longer this building's.
+    if (Gamevars.slotname.empty()) rangeCircle().clear();
+}
