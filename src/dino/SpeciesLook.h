@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Keys.h"
+#include "platform/FrameList.h"
+#include "platform/Geometry.h"
+
+enum class Facing { left, right, up, down };
+
+// A way of moving, as it is seen from each side.
+struct Gait {
+    // Where the body's picture stands for each facing.
+    struct Offsets {
+        Point left, right, up, down;
+    };
+
+    // The sideways pictures face left.
+    FrameList moveside, moveup, movedown;
+    int rate = 0;
+    Offsets offsets;
+    bool repeat = true;
+
+    const FrameList& frames(Facing facing) const;
+    Point offset(Facing facing) const;
+
+    // With the usual numbering of the pictures whose names start with `prefix`.
+    static Gait named(const std::string& prefix, int rate, const Offsets& offsets);
+    // Played once, holding the last picture.
+    Gait once() const;
+};
+
+// The pictures and the size of one kind of dinosaur.
+struct SpeciesLook {
+    Gait walk;
+    FrameList die;
+    int dieRate = 0;
+    // The hitbox, which stands on the feet.
+    int width = 0, height = 0;
+    double shadowScale = 1;
+    // The y of the health bar and of the stars of a stun (`pusing` is dizzy), from the feet.
+    double barHeight = 0, pusing_height = 0;
+
+    static const SpeciesLook& of(SpeciesKey key);
+};
