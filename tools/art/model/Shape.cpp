@@ -39,7 +39,9 @@ private:
     double radius, reach, taper = 0, lean = 0;
 };
 
-double polygonDistance(const std::vector<Vec2>& outline, Vec2 p) {
+}  // namespace
+
+double outlineDistance(const std::vector<Vec2>& outline, Vec2 p) {
     double nearest = 1e18;
     bool inside = false;
     Vec2 previous = outline.back();
@@ -55,8 +57,6 @@ double polygonDistance(const std::vector<Vec2>& outline, Vec2 p) {
     }
     return inside ? -std::sqrt(nearest) : std::sqrt(nearest);
 }
-
-}  // namespace
 
 Extent Extent::grown(double margin) const {
     return {low - Vec3{margin, margin, margin}, high + Vec3{margin, margin, margin}};
@@ -161,7 +161,7 @@ Shape plate(const std::vector<Vec2>& outline, double thickness, double bevel) {
     for (const Vec2 corner : outline) extent.include({corner.x, corner.y, 0});
     const double caution = bevel > 0 ? 1 / norm(1, 2 * swell / bevel) : 1;
     const auto distance = [=](const Vec3& p) {
-        const double flat = polygonDistance(outline, {p.x, p.y});
+        const double flat = outlineDistance(outline, {p.x, p.y});
         const double edgeward = bevel > 0 ? std::clamp(1 + flat / bevel, 0.0, 1.0) : 1;
         const double face = (std::abs(p.z) - swell * (1 - edgeward * edgeward)) * caution;
         return cornerDistance(flat, face) - rim;

@@ -37,6 +37,9 @@ Knot alongCurve(const std::vector<Knot>& knots, double t);
 // The outline with its corners cut off; each pass doubles the points.
 std::vector<Vec2> roundedOutline(std::vector<Vec2> outline, int passes = 2);
 
+// How far a point is from a closed outline; negative inside it.
+double outlineDistance(const std::vector<Vec2>& outline, Vec2 p);
+
 namespace shapes {
 
 Shape tube(const std::vector<Knot>& knots);

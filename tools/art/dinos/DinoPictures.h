@@ -1,0 +1,10 @@
+#pragma once
+
+#include "atlas/Catalogue.h"
+
+namespace art {
+
+// Every picture of every species' body.
+void addDinosaurFrames(Catalogue& catalogue);
+
+}  // namespace art

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/Render.h"
+
+namespace art {
+
+// In the order of the wave tables' ids, from 1; the baby brachiosaurus, which has none, comes last.
+enum class Species : std::uint8_t {
+    babyIguanodon,
+    iguanodon,
+    babyTriceratops,
+    prenocephale,
+    babyStegosaurus,
+    babyRaptor,
+    babyPlesiosaur,
+    hypsilophodon,
+    babyDilophosaurus,
+    raptor,
+    triceratops,
+    stegosaurus,
+    plesiosaur,
+    dilophosaurus,
+    babyRex,
+    brachiosaurus,
+    monoclonius,
+    brontosaurus,
+    giantTriceratops,
+    raptorKing,
+    motherRex,
+    littlePterodactyl,
+    archaeopteryx,
+    giantPterodactyl,
+    babyBrachiosaurus,
+};
+inline constexpr int speciesCount = 25;
+
+enum class Look : std::uint8_t { usual, fierce, startled, shut, knockedOut };
+
+// Left as it is, the animal stands at ease.
+struct DinoPose {
+    // How far through a pair of steps or a wing beat, from 0 to 1.
+    double phase = 0;
+    // 0 stands and 1 walks.
+    double pace = 0;
+    // From 0, as the species usually holds it, to 1, a full roar.
+    double jaw = 0;
+    // Degrees. A positive turn is to the animal's left, which is towards the viewer when it faces left.
+    double headLift = 0, headTurn = 0;
+    // Degrees by which the body tips up about the hips; a negative angle lunges.
+    double rear = 0;
+    // How far the legs give, from 0 to 1.
+    double crouch = 0;
+    // From 0, on its feet, to 1, flat on the ground.
+    double slump = 0;
+    Look look = Look::usual;
+    // The stegosaurus' defence.
+    bool hardened = false;
+};
+
+// The animal at its size on the map (30 to 95 design pixels high), facing +x. A flyer hovers just over y = 0.
+Model dinosaur(Species species, const DinoPose& pose = {});
+
+// The middle of that model's head, and a radius that takes in its snout, horns and crest.
+Knot dinosaurHead(Species species, const DinoPose& pose = {});
+
+// The whole animal, as large as fits in `room` design pixels. The origin is on the ground beneath it.
+Picture dinosaurFigure(Species species, Vec2 room, const DinoPose& pose = {}, double yaw = facingLeft + 14,
+                       double density = standardDensity);
+
+// Head and shoulders, cut off at the edges of a square `size` design pixels wide whose middle is the origin.
+Picture dinosaurPortrait(Species species, double size, const DinoPose& pose = {}, double yaw = facingLeft + 22,
+                         double density = standardDensity);
+
+}  // namespace art
