@@ -36,7 +36,7 @@ enum class Species : std::uint8_t {
 };
 inline constexpr int speciesCount = 25;
 
-enum class Look : std::uint8_t { usual, fierce, startled, shut, knockedOut };
+enum class Expression : std::uint8_t { usual, fierce, startled, shut, knockedOut };
 
 // Left as it is, the animal stands at ease.
 struct DinoPose {
@@ -54,7 +54,7 @@ struct DinoPose {
     double crouch = 0;
     // From 0, on its feet, to 1, flat on the ground.
     double slump = 0;
-    Look look = Look::usual;
+    Expression expression = Expression::usual;
     // The stegosaurus' defence.
     bool hardened = false;
 };

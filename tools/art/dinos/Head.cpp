@@ -95,7 +95,7 @@ void addTongue(Rig& rig) {
     const Face& face = rig.anatomy.face;
     const auto inJaw = rig.model.joint(jawFrame(rig));
     const Material tongue = Material(tongueColour).glowing(0.45).inked(0.6);
-    if (rig.pose.look == Look::knockedOut) {
+    if (rig.pose.expression == Expression::knockedOut) {
         const double x = std::min(face.snout, 10.0);
         rig.model.curve({{{x - 2, -4.6, -2}, 1.6}, {{x, -4.2, -6.5}, 1.9}, {{x + 0.6, -7.6, -8.4}, 2.2}}, tongue);
     } else if (gapeOf(rig) > 6) {
@@ -117,18 +117,18 @@ EyePattern disc(double centreX, double centreY, double radius) {
 }
 
 double scowlOf(const Rig& rig) {
-    if (rig.pose.look == Look::usual) return rig.anatomy.face.scowl;
-    return rig.pose.look == Look::fierce ? 1 : -0.6;
+    if (rig.pose.expression == Expression::usual) return rig.anatomy.face.scowl;
+    return rig.pose.expression == Expression::fierce ? 1 : -0.6;
 }
 
 Material openEye(const Rig& rig) {
     const Face& face = rig.anatomy.face;
     const double scowl = std::max(scowlOf(rig), 0.0);
-    const double iris = rig.pose.look == Look::startled ? 0.3 : 0.66 - 0.13 * scowl;
+    const double iris = rig.pose.expression == Expression::startled ? 0.3 : 0.66 - 0.13 * scowl;
     Material eye = painted(0xFFFFFF, face.iris, disc(0.2, -0.06, iris));
     eye = painted(eye, pupilColour, disc(0.23, -0.03, iris * 0.72));
     eye = painted(eye, 0xFFFFFF, disc(0.2 - iris * 0.3, iris * 0.32 - 0.06, iris * 0.29));
-    if (rig.pose.look == Look::startled) return eye;
+    if (rig.pose.expression == Expression::startled) return eye;
     const auto aboveLid = [=, lid = face.lid](double x, double y) {
         return y - (1.12 - 2 * lid - 0.6 * scowl - 0.5 * scowl * x);
     };
@@ -138,12 +138,12 @@ Material openEye(const Rig& rig) {
 }
 
 Material eyeMaterial(const Rig& rig) {
-    if (rig.pose.look == Look::shut) {
+    if (rig.pose.expression == Expression::shut) {
         return painted(rig.hide.skin, pupilColour, [](double x, double y) {
             return inside(0.14, std::abs(std::abs(y) - 0.5 * (0.6 - x))) * inside(0.85, std::hypot(x, y));
         });
     }
-    if (rig.pose.look != Look::knockedOut) return openEye(rig).glowing(0.75);
+    if (rig.pose.expression != Expression::knockedOut) return openEye(rig).glowing(0.75);
     const auto cross = [](double x, double y) {
         return inside(0.2, std::abs(std::abs(x) - std::abs(y))) * inside(0.74, std::hypot(x, y));
     };

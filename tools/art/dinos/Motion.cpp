@@ -23,7 +23,7 @@ double keyed(double t, std::initializer_list<Key> keys) {
 
 DinoPose walking(double t) { return {.phase = t, .pace = 1}; }
 
-DinoPose walkingHardened(double t) { return {.phase = t, .pace = 1, .look = Look::fierce, .hardened = true}; }
+DinoPose walkingHardened(double t) { return {.phase = t, .pace = 1, .expression = Expression::fierce, .hardened = true}; }
 
 // It rears to draw breath and then lunges; the last pose is held for as long as the roar lasts.
 DinoPose roaring(double t) {
@@ -32,7 +32,7 @@ DinoPose roaring(double t) {
             .headTurn = 7 * std::sin(radians(900 * t)) * keyed(t, {{0.35, 0}, {0.55, 1}, {1, 0}}),
             .rear = keyed(t, {{0, 0}, {0.2, 11}, {0.45, -13}, {1, -9}}),
             .crouch = keyed(t, {{0.2, 0}, {0.45, 0.45}, {1, 0.3}}),
-            .look = t > 0.05 && t < 0.3 ? Look::shut : Look::fierce};
+            .expression = t > 0.05 && t < 0.3 ? Expression::shut : Expression::fierce};
 }
 
 // The ring of the stomp spreads from the first picture on, so the feet come down early.
@@ -41,17 +41,17 @@ DinoPose stomping(double t) {
             .headLift = keyed(t, {{0.2, 0}, {0.4, -12}, {0.75, 4}}),
             .rear = keyed(t, {{0, 12}, {0.18, 27}, {0.37, -4}, {0.6, 0}}),
             .crouch = keyed(t, {{0.25, 0}, {0.4, 0.8}, {0.7, 0.1}}),
-            .look = Look::fierce};
+            .expression = Expression::fierce};
 }
 
 // It starts up in surprise, flops on its belly, bounces once and lies still.
 DinoPose falling(double t) {
-    const Look dazed = t < 0.5 ? Look::shut : Look::knockedOut;
+    const Expression dazed = t < 0.5 ? Expression::shut : Expression::knockedOut;
     return {.jaw = keyed(t, {{0, 0.5}, {0.2, 0.8}, {0.65, 0.2}}),
             .headLift = keyed(t, {{0, 6}, {0.2, 14}, {0.65, 0}}),
             .rear = keyed(t, {{0, 6}, {0.2, 15}, {0.55, 0}}),
             .slump = keyed(t, {{0.2, 0}, {0.66, 1}, {0.8, 0.88}, {1, 1}}),
-            .look = t < 0.3 ? Look::startled : dazed};
+            .expression = t < 0.3 ? Expression::startled : dazed};
 }
 
 double heightOfFall(double t) {
