@@ -51,8 +51,9 @@ void adornMonoclonius(Rig& rig) {
 
 void adornStegosaurus(Rig& rig) {
     const double height = 8 + 7.5 * rig.anatomy.growth + (rig.pose.hardened ? 1.5 : 0);
-    const Material plate = rig.pose.hardened ? Material(0x2FB8FF).faded(0xF0FFFF, {0, 0.2, 0}, {0, 1, 0}).glowing(0.7)
-                                             : Material(0xF2512E).faded(0xFFCB45, {0, 0.15, 0}, {0, 0.95, 0}).glowing(0.25);
+    const Material plate = rig.pose.hardened
+                               ? Material(0x2FB8FF).faded(0xF0FFFF, {0, 0.2, 0}, {0, 1, 0}).glowing(0.7)
+                               : Material(0xF2512E).faded(0xFFCB45, {0, 0.15, 0}, {0, 0.95, 0}).glowing(0.25);
     const std::vector<Vec2> kite{{-0.2, -0.15}, {0.2, -0.15}, {0.38, 0.42}, {-0.04, 1}, {-0.4, 0.42}};
     for (const Row& row : {Row{-0.3, 1.52, 5, -17}, Row{-0.05, 1.66, 5, 17}}) {
         alongBack(rig, row, [&](double size) {
@@ -71,18 +72,19 @@ void adornStegosaurus(Rig& rig) {
 }  // namespace
 
 Anatomy triceratops() {
-    return {.size = 1.02,
-            .hide = {0x2DB7AE, 0xE9F8CC, 0x187682},
-            .hip = {{-10, 19}, 12.5},
-            .chest = {{2, 17.5}, 11},
-            .head = {{16, 23}, 10.8},
-            .neckRoot = 8.5,
-            .neckTop = 7,
-            .tail = {18, 7, 1},
-            .limbs = {.gait = Gait::fourLegs, .hind = 5.8, .fore = 5, .stride = 4.2},
-            .face = {.snout = 10, .girth = 5.2, .depth = 1.05, .beak = 0xF2C55C, .beakFrom = 12, .eye = 3.8, .scowl = 0.4},
-            .portrait = {{1, 5, 0}, 20},
-            .adorn = adornTriceratops};
+    return {
+        .size = 1.02,
+        .hide = {0x2DB7AE, 0xE9F8CC, 0x187682},
+        .hip = {{-10, 19}, 12.5},
+        .chest = {{2, 17.5}, 11},
+        .head = {{16, 23}, 10.8},
+        .neckRoot = 8.5,
+        .neckTop = 7,
+        .tail = {18, 7, 1},
+        .limbs = {.gait = Gait::fourLegs, .hind = 5.8, .fore = 5, .stride = 4.2},
+        .face = {.snout = 10, .girth = 5.2, .depth = 1.05, .beak = 0xF2C55C, .beakFrom = 12, .eye = 3.8, .scowl = 0.4},
+        .portrait = {{1, 5, 0}, 20},
+        .adorn = adornTriceratops};
 }
 
 Anatomy babyTriceratops() { return hatchlingOf(triceratops(), 0.6, 1.3); }

@@ -20,7 +20,8 @@ Path sparkle(Vec2 centre, double radius) { return Path::star(centre, radius, rad
 Path puff(Vec2 centre, double radius, double turn) {
     Path cloud = Path::circle(centre, radius * 0.7);
     for (int lobe = 0; lobe < 5; ++lobe) {
-        cloud += Path::circle(centre + polar(radius * 0.55, turn + lobe * fullTurn / 5), radius * (0.42 + lobe % 2 * 0.12));
+        cloud +=
+            Path::circle(centre + polar(radius * 0.55, turn + lobe * fullTurn / 5), radius * (0.42 + lobe % 2 * 0.12));
     }
     return cloud;
 }
@@ -32,9 +33,8 @@ void paintDust(Canvas& canvas, Vec2 centre, double radius, double turn) {
 }
 
 Picture shadow() {
-    return painted(60, 22, [](Canvas& canvas) {
-        canvas.soft(Path::ellipse({}, 25, 7.2), Colour(0x1E1428).alpha(0.3), 1.4);
-    });
+    return painted(60, 22,
+                   [](Canvas& canvas) { canvas.soft(Path::ellipse({}, 25, 7.2), Colour(0x1E1428).alpha(0.3), 1.4); });
 }
 
 // The game shrinks the fill towards its left end on the understanding that it is this wide.
@@ -47,9 +47,8 @@ void addHealthBar(Catalogue& catalogue) {
     add("hp_bar_dino_1", [](Canvas& canvas) {
         canvas.fill(Path::rect(barFill.grown(0.5), 1), Paint::vertical(-1.5, 1.5, 0x6A1620, 0xB8322E));
     });
-    add("hp_bar_dino_2", [](Canvas& canvas) {
-        canvas.fill(Path::rect(barFill), Paint::vertical(-1.5, 1.5, 0xB4F55A, 0x3DB52E));
-    });
+    add("hp_bar_dino_2",
+        [](Canvas& canvas) { canvas.fill(Path::rect(barFill), Paint::vertical(-1.5, 1.5, 0xB4F55A, 0x3DB52E)); });
     add("hp_bar_dino_3", [](Canvas& canvas) {
         canvas.fill(Path::rect(barFill.grown(1), 2) + Path::rect(barFill, 1).reversed(), inkColour);
     });
@@ -84,12 +83,15 @@ Picture chargeAura(double t) {
         const double radius = 35 + std::sin(fullTurn * t);
         canvas.stretched(1.14, 0.94, [&] {
             const Path shell = Path::circle({}, radius);
-            canvas.fill(shell, Paint::radial({}, radius, {{0.6, gold.alpha(0)}, {0.9, gold.alpha(0.3)}, {1, gold.alpha(0.75)}}));
+            canvas.fill(shell, Paint::radial({}, radius,
+                                             {{0.6, gold.alpha(0)}, {0.9, gold.alpha(0.3)}, {1, gold.alpha(0.75)}}));
             canvas.stroke(shell, lighter(gold, 0.6), 0.9);
             canvas.stroke(Path::arc({}, radius - 4.5, radians(205), radians(245)), white.alpha(0.8), 2);
             for (int n = 0; n < 4; ++n) {
                 const double angle = (n + t) * fullTurn / 4;
-                canvas.fill(Path::taper({polar(radius, angle - 0.7), polar(radius, angle - 0.35), polar(radius, angle)}, {0, 3}), white);
+                canvas.fill(Path::taper({polar(radius, angle - 0.7), polar(radius, angle - 0.35), polar(radius, angle)},
+                                        {0, 3}),
+                            white);
                 canvas.inked(sparkle(polar(radius, angle), 5), white, 0.7, 0xF08A1E);
             }
         });
@@ -109,10 +111,13 @@ struct Ring {
 void paintWave(Canvas& canvas, double radius, double width, Colour colour) {
     constexpr int teeth = 44;
     std::vector<Vec2> jagged;
-    for (int n = 0; n < teeth; ++n) jagged.push_back(polar(radius + (n % 2 == 0 ? width * 0.6 : 0), n * fullTurn / teeth));
+    for (int n = 0; n < teeth; ++n)
+        jagged.push_back(polar(radius + (n % 2 == 0 ? width * 0.6 : 0), n * fullTurn / teeth));
     canvas.stretched(1, 0.6, [&] {
-        canvas.fill(Path::circle({}, radius), Paint::radial({}, radius, {{0.6, colour.alpha(0)}, {1, colour.alpha(0.4)}}));
-        canvas.inked(Path::polygon(jagged) + Path::circle({}, radius - width).reversed(), colour, 0.7, darker(colour, 0.4));
+        canvas.fill(Path::circle({}, radius),
+                    Paint::radial({}, radius, {{0.6, colour.alpha(0)}, {1, colour.alpha(0.4)}}));
+        canvas.inked(Path::polygon(jagged) + Path::circle({}, radius - width).reversed(), colour, 0.7,
+                     darker(colour, 0.4));
         canvas.stroke(Path::circle({}, radius - width * 0.55), lighter(colour, 0.85), width * 0.45);
     });
 }
@@ -195,7 +200,8 @@ Picture skillWord(const char* word, Colour top, Colour foot, double rise) {
 }
 
 // Adds the pictures of a short animation, giving each its share of the way from 0 to `lastShare`.
-void addRun(Catalogue& catalogue, const char* stem, int first, int last, Picture (*draw)(double), double lastShare = 1) {
+void addRun(Catalogue& catalogue, const char* stem, int first, int last, Picture (*draw)(double),
+            double lastShare = 1) {
     catalogue.addNumbered(stem, first, last, [=](int n) { return draw(lastShare * (n - first) / (last - first)); });
 }
 

@@ -15,11 +15,11 @@ constexpr double closeUpPitch = 13;
 const dinos::Anatomy& anatomyOf(Species species) {
     using namespace dinos;
     static const std::array<Anatomy, speciesCount> roster{
-        babyIguanodon(), iguanodon(),      babyTriceratops(), prenocephale(),      babyStegosaurus(),
-        babyRaptor(),    babyPlesiosaur(), hypsilophodon(),   babyDilophosaurus(), raptor(),
-        triceratops(),   stegosaurus(),    plesiosaur(),      dilophosaurus(),     babyRex(),
-        brachiosaurus(), monoclonius(),    brontosaurus(),    giantTriceratops(),  raptorKing(),
-        motherRex(),     littlePterodactyl(), archaeopteryx(), giantPterodactyl(), babyBrachiosaurus()};
+        babyIguanodon(), iguanodon(),         babyTriceratops(), prenocephale(),      babyStegosaurus(),
+        babyRaptor(),    babyPlesiosaur(),    hypsilophodon(),   babyDilophosaurus(), raptor(),
+        triceratops(),   stegosaurus(),       plesiosaur(),      dilophosaurus(),     babyRex(),
+        brachiosaurus(), monoclonius(),       brontosaurus(),    giantTriceratops(),  raptorKing(),
+        motherRex(),     littlePterodactyl(), archaeopteryx(),   giantPterodactyl(),  babyBrachiosaurus()};
     return roster.at(static_cast<std::size_t>(species));
 }
 

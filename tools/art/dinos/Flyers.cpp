@@ -8,7 +8,8 @@ void adornPterodactyl(Rig& rig) {
     const Colour web = rig.anatomy.limbs.web;
     rig.model.plate(rig.onBack(1.96).moved({0, -1, 0}), {{2, 0}, {-2, 2.6}, {-6, 0}, {-2, -2.6}}, 1.4, web);
     const auto inHead = rig.model.joint(rig.head.moved({-2, 5, 0}).scaled(0.35 + 0.65 * rig.anatomy.growth));
-    const Material crest = Material(rig.hide.skin).faded(0xFF4B3A, {0, 2, 0}, {-8, 6, 0}).faded(0xFFD23C, {-11, 7, 0}, {-22, 12, 0});
+    const Material crest =
+        Material(rig.hide.skin).faded(0xFF4B3A, {0, 2, 0}, {-8, 6, 0}).faded(0xFFD23C, {-11, 7, 0}, {-22, 12, 0});
     rig.model.plate({}, roundedOutline({{8, 0}, {2, 8}, {-22, 15}, {-24, 13}, {-9, 3}, {-6, -5}}), 4, crest, 4);
 }
 
@@ -19,7 +20,8 @@ void adornArchaeopteryx(Rig& rig) {
     for (const double place : {1.4, 1.62, 1.84, 1.98}) {
         const auto onTail = rig.model.joint(rig.onBack(place).moved({0, -1.5, 0}));
         rig.model.bothSides([&](double) {
-            addFeather(rig.model, Transform{}.rolled(58).pitched(place * 70 - 62), 6 + place * 3, 2.3, web, rig.hide.marking);
+            addFeather(rig.model, Transform{}.rolled(58).pitched(place * 70 - 62), 6 + place * 3, 2.3, web,
+                       rig.hide.marking);
         });
     }
 }
@@ -37,8 +39,15 @@ Anatomy giantPterodactyl() {
             .neckBow = 1,
             .tail = {12, 2.8, 2},
             .limbs = {.gait = Gait::skinWings, .hind = 2.6, .reach = 34, .web = 0xFF9E58},
-            .face = {.snout = 25, .girth = 1, .depth = 0.85, .chin = 0.6, .gape = 5, .beak = 0xFFC838, .beakFrom = 8.6,
-                     .iris = 0xFFB41F, .scowl = 0.8},
+            .face = {.snout = 25,
+                     .girth = 1,
+                     .depth = 0.85,
+                     .chin = 0.6,
+                     .gape = 5,
+                     .beak = 0xFFC838,
+                     .beakFrom = 8.6,
+                     .iris = 0xFFB41F,
+                     .scowl = 0.8},
             .portrait = {{1, 3, 0}, 25},
             .adorn = adornPterodactyl};
 }
@@ -62,7 +71,13 @@ Anatomy archaeopteryx() {
             .neckTop = 4.4,
             .tail = {17, 3, 4},
             .limbs = {.gait = Gait::featherWings, .hind = 2.8, .reach = 31, .web = 0x3FD6A8},
-            .face = {.snout = 13.5, .girth = 2.4, .gape = 7, .teeth = 3, .beak = 0xFFAE2E, .beakFrom = 8.8, .eye = 4.3,
+            .face = {.snout = 13.5,
+                     .girth = 2.4,
+                     .gape = 7,
+                     .teeth = 3,
+                     .beak = 0xFFAE2E,
+                     .beakFrom = 8.8,
+                     .eye = 4.3,
                      .scowl = 0.4},
             .adorn = adornArchaeopteryx};
 }

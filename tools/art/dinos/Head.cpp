@@ -165,7 +165,8 @@ void addEye(Rig& rig) {
     }
     for (int lash = 0; face.lashes && lash < 3; ++lash) {
         const Vec3 out{-std::cos(radians(4 + lash * 22)), std::sin(radians(4 + lash * 22)), 0};
-        model.limb(out * 0.9 + Vec3{0, 0, 0.2}, out * 1.4 + Vec3{0, 0.14, 0.4}, 0.1, 0.03, Material(pupilColour).inked(0));
+        model.limb(out * 0.9 + Vec3{0, 0, 0.2}, out * 1.4 + Vec3{0, 0.14, 0.4}, 0.1, 0.03,
+                   Material(pupilColour).inked(0));
     }
 }
 
@@ -186,7 +187,8 @@ void addHead(Rig& rig) {
     model.ellipsoid({}, {10, 9.7, 9.4}, skin).blend(2.2);
     cutMouth(rig);
     model.bothSides([&](double) {
-        const Vec3 nostril{face.snout + face.girth * 0.5, snoutLevel + face.girth * face.depth * 0.72, face.girth * 0.42};
+        const Vec3 nostril{face.snout + face.girth * 0.5, snoutLevel + face.girth * face.depth * 0.72,
+                           face.girth * 0.42};
         const double size = 0.35 + face.girth * 0.11;
         model.ellipsoid(nostril, {size * 1.2, size * 1.2, size}, darker(rig.hide.marking, 0.6)).paint();
     });

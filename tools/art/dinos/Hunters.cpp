@@ -77,8 +77,16 @@ Anatomy motherRex() {
             .neckTop = 7.5,
             .tail = {25, 8.5, 5},
             .limbs = {.hind = 7.6, .fore = 2.3, .stride = 5.5, .reach = 6.5},
-            .face = {.snout = 11.5, .girth = 6.9, .depth = 1.08, .chin = 0.85, .gape = 9, .teeth = 5, .eye = 3.7,
-                     .iris = 0xFFC21F, .scowl = 0.75, .lashes = true},
+            .face = {.snout = 11.5,
+                     .girth = 6.9,
+                     .depth = 1.08,
+                     .chin = 0.85,
+                     .gape = 9,
+                     .teeth = 5,
+                     .eye = 3.7,
+                     .iris = 0xFFC21F,
+                     .scowl = 0.75,
+                     .lashes = true},
             .adorn = adornRex};
 }
 

@@ -25,7 +25,8 @@ Transform footFrame(const Rig& rig, Vec3 joint, double lag, Vec3 sprawl) {
 void addToes(Rig& rig, const Transform& foot, double radius, const Material& skin) {
     for (const double splay : {-30.0, 0.0, 30.0}) {
         const Transform toe = foot.yawed(splay).scaled(radius);
-        rig.model.limb(toe.point({0, 0.42, 0}), toe.point({0.85, 0.3, 0}), radius * 0.42, radius * 0.3, skin).blend(0.4);
+        rig.model.limb(toe.point({0, 0.42, 0}), toe.point({0.85, 0.3, 0}), radius * 0.42, radius * 0.3, skin)
+            .blend(0.4);
         rig.model.limb(toe.point({1, 0.32, 0}), toe.point({1.48, 0.1, 0}), radius * 0.22, 0.2, clawMaterial());
     }
 }

@@ -37,7 +37,8 @@ void adornBrontosaurus(Rig& rig) {
         addFlower(model, rig.onBack(0.55 + 0.15 * side, 30 * side).moved({0, 3, 0}).rolled(25 * side), 0xFF8FC0);
         addFlower(model, rig.onBack(1.06, 22 * side).moved({0, 2.6, 0}).rolled(25 * side).scaled(0.8), 0xFFFFFF);
         const Transform sprig = rig.head.moved({9, -4.4, 5 * side}).rolled(100 * side);
-        for (const double splay : {-32.0, 28.0}) addFeather(model, sprig.pitched(splay).yawed(50), 8.5, 2.3, leafGreen, 0x86DC52);
+        for (const double splay : {-32.0, 28.0})
+            addFeather(model, sprig.pitched(splay).yawed(50), 8.5, 2.3, leafGreen, 0x86DC52);
     }
     addPlume(rig, rig.onBack(0.75), {3, -30, 40, 10, 0x2F9E44, 0x86DC52});
 }
@@ -86,7 +87,13 @@ Anatomy brontosaurus() {
             .neckBow = 5,
             .tail = {28, 8, 15},
             .limbs = {.gait = Gait::fourLegs, .hind = 6.2, .fore = 5.6, .stride = 4.4},
-            .face = {.snout = 9.5, .girth = 6.4, .depth = 0.92, .eye = 4.1, .iris = 0x3C9A48, .scowl = -0.3, .lid = 0.24,
+            .face = {.snout = 9.5,
+                     .girth = 6.4,
+                     .depth = 0.92,
+                     .eye = 4.1,
+                     .iris = 0x3C9A48,
+                     .scowl = -0.3,
+                     .lid = 0.24,
                      .blush = true},
             .portrait = {{2, -1, 0}, 17},
             .adorn = adornBrontosaurus};
@@ -103,7 +110,13 @@ Anatomy plesiosaur() {
             .neckBow = 3.4,
             .tail = {17, 5.6, 7},
             .limbs = {.gait = Gait::flippers, .reach = 16},
-            .face = {.snout = 11, .girth = 5, .depth = 0.85, .gape = 5, .teeth = 3, .eye = 4.2, .iris = 0x2456B0,
+            .face = {.snout = 11,
+                     .girth = 5,
+                     .depth = 0.85,
+                     .gape = 5,
+                     .teeth = 3,
+                     .eye = 4.2,
+                     .iris = 0x2456B0,
                      .scowl = 0.25},
             .adorn = adornPlesiosaur};
 }

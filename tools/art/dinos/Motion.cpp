@@ -23,7 +23,9 @@ double keyed(double t, std::initializer_list<Key> keys) {
 
 DinoPose walking(double t) { return {.phase = t, .pace = 1}; }
 
-DinoPose walkingHardened(double t) { return {.phase = t, .pace = 1, .expression = Expression::fierce, .hardened = true}; }
+DinoPose walkingHardened(double t) {
+    return {.phase = t, .pace = 1, .expression = Expression::fierce, .hardened = true};
+}
 
 // It rears to draw breath and then lunges; the last pose is held for as long as the roar lasts.
 DinoPose roaring(double t) {

@@ -19,8 +19,8 @@ struct Plume {
 };
 void addPlume(Rig& rig, const Transform& root, const Plume& plume);
 
-// Calls `add` in each of `count` frames along the top line (see Rig::onBack), with a size that is 1 in the middle of the
-// row and about a half at its ends.
+// Calls `add` in each of `count` frames along the top line (see Rig::onBack), with a size that is 1 in the middle of
+// the row and about a half at its ends.
 struct Row {
     double from, to;
     int count;

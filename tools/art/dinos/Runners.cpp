@@ -84,7 +84,12 @@ Anatomy hypsilophodon() {
             .neckBow = 1.4,
             .tail = {27, 4.8, 9},
             .limbs = {.hind = 4.6, .fore = 1.6, .stride = 7.5, .reach = 6},
-            .face = {.snout = 9.5, .girth = 3.4, .beak = 0xFFC23C, .beakFrom = 9.4, .eye = 4.7, .iris = 0x2E9E8A,
+            .face = {.snout = 9.5,
+                     .girth = 3.4,
+                     .beak = 0xFFC23C,
+                     .beakFrom = 9.4,
+                     .eye = 4.7,
+                     .iris = 0x2E9E8A,
                      .lashes = true},
             .portrait = {{1, 2, 0}, 15.5},
             .adorn = adornHypsilophodon};

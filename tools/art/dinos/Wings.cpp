@@ -23,8 +23,7 @@ void addFeatheredPanel(Rig& rig, double span, double fan, int count) {
     for (int n = 0; n < count; ++n) {
         const double t = (n + 0.5) / count;
         const Transform quill = at({0.02, 0.004 * n, span * t}).yawed(90 + fan * t).rolled(-90);
-        addFeather(rig.model, quill, 0.4 + fan * t * 0.002, 0.085, rig.anatomy.limbs.web,
-                   rig.hide.marking);
+        addFeather(rig.model, quill, 0.4 + fan * t * 0.002, 0.085, rig.anatomy.limbs.web, rig.hide.marking);
     }
     rig.model.ellipsoid({-0.04, 0.01, span * 0.5}, {0.15, 0.06, span * 0.72}, rig.hide.skin);
 }
@@ -35,8 +34,10 @@ void addWing(Rig& rig) {
     const bool feathered = anatomy.limbs.gait == Gait::featherWings;
     const double aloft = 1 - rig.pose.slump;
     const Vec3 shoulder = anatomy.chest.position + Vec3{0, 0.35, 0.7} * anatomy.chest.radius;
-    const auto inArm =
-        model.joint(at(shoulder).rolled(-42 * rig.swing() - 14 * aloft + 14 * rig.pose.slump).pitched(16 * aloft).scaled(anatomy.limbs.reach));
+    const auto inArm = model.joint(at(shoulder)
+                                       .rolled(-42 * rig.swing() - 14 * aloft + 14 * rig.pose.slump)
+                                       .pitched(16 * aloft)
+                                       .scaled(anatomy.limbs.reach));
     model.newSolid();
     if (feathered) {
         addFeatheredPanel(rig, armShare, 14, 3);
@@ -61,7 +62,8 @@ void addTuckedLeg(Rig& rig) {
     const Colour scales = rig.anatomy.face.beak.value_or(0xFFC23C);
     rig.model.limb(top, mix(top, foot, 0.5), rig.anatomy.limbs.hind, 1.4, rig.hide.skin).blend(1);
     rig.model.limb(mix(top, foot, 0.5), foot, 1.1, 1.1, scales);
-    for (const double toe : {-1.3, 0.0, 1.3}) rig.model.limb(foot, foot + Vec3{-2.2, -1.8, toe}, 1, 0.5, scales).blend(0.3);
+    for (const double toe : {-1.3, 0.0, 1.3})
+        rig.model.limb(foot, foot + Vec3{-2.2, -1.8, toe}, 1, 0.5, scales).blend(0.3);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "dinos/DinoEffects.h"
 #include "programs/Program.h"
 
-void art::fillAtlas([[maybe_unused]] Catalogue& catalogue, const LevelChoice& /*level*/) {}
+void art::fillAtlas(Catalogue& catalogue, const LevelChoice& /*level*/) { addDinosaurEffects(catalogue); }
