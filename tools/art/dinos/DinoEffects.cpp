@@ -56,7 +56,7 @@ void addHealthBar(Catalogue& catalogue) {
 
 // The game holds the splat 40 pixels above the feet, behind the body.
 Picture splat(double t) {
-    constexpr Colour juice = 0xE2384E, edge = 0x8E1C34;
+    static constexpr Colour juice = 0xE2384E, edge = 0x8E1C34;
     const auto paintSplat = [t](Canvas& canvas) {
         Random random(11);
         const double spread = easedOut(std::min(t * 1.8, 1.0));
@@ -78,7 +78,7 @@ Picture splat(double t) {
 
 // A golden shell with sparks running round it. It is the same whichever way the monoclonius faces.
 Picture chargeAura(double t) {
-    constexpr Colour gold = 0xFFC93A;
+    static constexpr Colour gold = 0xFFC93A;
     const auto paintAura = [t](Canvas& canvas) {
         const double radius = 35 + std::sin(fullTurn * t);
         canvas.stretched(1.14, 0.94, [&] {
@@ -170,7 +170,7 @@ Picture smoke(double t) {
 }
 
 Picture blinkSpark(double t) {
-    constexpr Colour blue = 0x4FD2FF;
+    static constexpr Colour blue = 0x4FD2FF;
     const auto paintSpark = [t](Canvas& canvas) {
         canvas.layer(1 - 0.75 * t, [&] {
             canvas.soft(Path::circle({}, 4), blue.alpha(0.3), 2.5);
@@ -181,7 +181,7 @@ Picture blinkSpark(double t) {
 }
 
 Picture healSpark(double t) {
-    constexpr Colour green = 0x62E85A;
+    static constexpr Colour green = 0x62E85A;
     return painted(18, 18, [t](Canvas& canvas) {
         const Path cross = Path::rect(Box::centred(9, 3.4), 1) + Path::rect(Box::centred(3.4, 9), 1);
         canvas.layer(1 - 0.85 * t, [&] {
