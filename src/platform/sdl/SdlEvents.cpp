@@ -1,0 +1,76 @@
+#include "platform/sdl/SdlEvents.h"
+
+void SdlEvents::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            handleMouse(event.type == SDL_MOUSEBUTTONDOWN ? Phase::down : Phase::up, event.button.which, event.button.x,
+                        event.button.y);
+            break;
+        case SDL_MOUSEMOTION: handleMouse(Phase::move, event.motion.which, event.motion.x, event.motion.y); break;
+        case SDL_FINGERDOWN: handleFinger(Phase::down, event.tfinger); break;
+        case SDL_FINGERMOTION: handleFinger(Phase::move, event.tfinger); break;
+        case SDL_FINGERUP: handleFinger(Phase::up, event.tfinger); break;
+        case SDL_KEYDOWN: handleKey(event.key); break;
+        case SDL_WINDOWEVENT: handleWindow(event.window); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            background = event.type == SDL_APP_WILLENTERBACKGROUND;
+            setActive(!background);
+            break;
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: lifecycle.exit(); break;
+        default: break;
+    }
+}
+
+// SDL can report a touch again as a mouse and a mouse again as a touch. Those copies are dropped.
+void SdlEvents::handleMouse(Phase phase, Uint32 device, int x, int y) {
+    if (device != SDL_TOUCH_MOUSEID) handlePointer(phase, mouse, {x * density, y * density});
+}
+
+void SdlEvents::handleFinger(Phase phase, const SDL_TouchFingerEvent& event) {
+    // A laptop's touchpad has fingers too, but they are not on the screen.
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
+    const bool touchpad = device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+    if (event.touchId == SDL_MOUSE_TOUCHID || touchpad) return;
+    handlePointer(phase, event.fingerId, {event.x * surface.width, event.y * surface.height});
+}
+
+void SdlEvents::handlePointer(Phase phase, SDL_FingerID pointer, Point point) {
+    if (holder && holder != pointer) return;
+    if (phase == Phase::down) {
+        holder = pointer;
+        surface.onPointerDown.dispatch(point);
+    } else if (phase == Phase::up && holder) {
+        holder.reset();
+        surface.onPointerUp.dispatch(point);
+    } else if (phase == Phase::move && (holder || pointer == mouse)) {
+        surface.onPointerMove.dispatch(point);
+    }
+}
+
+void SdlEvents::handleKey(const SDL_KeyboardEvent& event) {
+    const bool back = event.keysym.sym == SDLK_AC_BACK || event.keysym.sym == SDLK_ESCAPE;
+    if (back && !event.repeat) lifecycle.onBackKey.dispatch();
+}
+
+void SdlEvents::handleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
+        case SDL_WINDOWEVENT_CLOSE: lifecycle.exit(); break;
+        default: break;
+    }
+}
+
+void SdlEvents::setActive(bool nowActive) {
+    if (nowActive == active) return;
+    active = nowActive;
+    // A finger that was down may never be reported as lifted, and must not lock the others out.
+    if (!active) holder.reset();
+    (active ? lifecycle.onActivate : lifecycle.onDeactivate).dispatch();
+}

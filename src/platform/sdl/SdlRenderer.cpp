@@ -1,0 +1,147 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+#include <SDL_opengl.h>
+
+#include <cmath>
+
+#include "platform/NodeTransform.h"
+
+namespace {
+
+constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+// Colours are kept multiplied by their alpha, so that filtering brings no dark fringe in from the clear pixels.
+void premultiply(SDL_Surface& surface) {
+    for (int row = 0; row < surface.h; ++row) {
+        auto* first = static_cast<SDL_Color*>(surface.pixels) + std::ptrdiff_t{row} * surface.pitch / 4;
+        for (SDL_Color& pixel : std::span(first, surface.w)) {
+            if (pixel.a == SDL_ALPHA_OPAQUE) continue;
+            for (Uint8* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+        }
+    }
+}
+
+SDL_Color premultiplied(Colour colour) {
+    const auto byte = [&](float channel) { return static_cast<Uint8>(channel * colour.a * 255); };
+    return {byte(colour.r), byte(colour.g), byte(colour.b), byte(1)};
+}
+
+SDL_BlendMode premultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_RendererInfo infoOf(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return info;
+}
+
+template <class Function>
+Function* glFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+// SDL has no call for this. It is only done with desktop OpenGL; elsewhere the texture keeps its linear filtering.
+void addMipmaps(SDL_Renderer& renderer, SDL_Texture& texture) {
+    if (std::string_view(infoOf(renderer).name) != "opengl" || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0)
+        return;
+    const auto generate = glFunction<void(GLenum)>("glGenerateMipmap");
+    const auto set = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    if (generate && set && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
+        // Smaller copies than these would bleed between neighbours in the atlas; the bias keeps letters crisp.
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+        set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.7F);
+        generate(GL_TEXTURE_2D);
+        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
+    SDL_GL_UnbindTexture(&texture);
+}
+
+SDL_FPoint toSdl(Point point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
+
+SDL_Rect toSdl(const Rect& rect) {
+    const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+    return {whole(rect.x), whole(rect.y), whole(rect.right()) - whole(rect.x), whole(rect.bottom()) - whole(rect.y)};
+}
+
+}  // namespace
+
+SdlSurface decodeImage(const std::filesystem::path& file) {
+    const std::string failure = "Cannot load " + file.string();
+    SdlSurface pixels(orThrow(IMG_Load(file.c_str()), failure));
+    if (pixels->format->format != pixelFormat) {
+        pixels.reset(orThrow(SDL_ConvertSurfaceFormat(pixels.get(), pixelFormat, 0), failure));
+    }
+    premultiply(*pixels);
+    return pixels;
+}
+
+SdlRenderer::SdlRenderer(SDL_Window& window, bool vsync)
+    : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0))) {
+    // SDL's own software renderer crashes on large textured triangles.
+    if (!renderer || infoOf(*renderer).flags & SDL_RENDERER_SOFTWARE) throw sdlError("The game needs OpenGL");
+
+    const SdlSurface white(orThrow(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, pixelFormat), "Out of memory"));
+    SDL_FillRect(white.get(), nullptr, 0xFFFFFFFF);
+    upload({}, *white, Filtering::linear);
+}
+
+Point SdlRenderer::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return {1.0 * width, 1.0 * height};
+}
+
+void SdlRenderer::upload(PixelImage image, SDL_Surface& pixels, Filtering filtering) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
+    textures[image.id].handle.reset(orThrow(texture, "Cannot make a texture"));
+    textures[image.id].size = {1.0 * pixels.w, 1.0 * pixels.h};
+    if (SDL_UpdateTexture(texture, nullptr, pixels.pixels, pixels.pitch) != 0) throw sdlError("Cannot fill a texture");
+    SDL_SetTextureBlendMode(texture, premultipliedBlending());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (filtering == Filtering::mipmapped) addMipmaps(*renderer, *texture);
+}
+
+void SdlRenderer::draw(std::span<const Quad> quads, const Rect& view) {
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer.get());
+    const SDL_Rect clip = toSdl(view);
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+    while (!quads.empty()) {
+        const auto end = std::ranges::find_if(quads, [&](const Quad& quad) { return quad.image != quads[0].image; });
+        drawRun({quads.begin(), end});
+        quads = {end, quads.end()};
+    }
+}
+
+void SdlRenderer::drawRun(std::span<const Quad> quads) {
+    const GpuTexture& texture = textures.at(quads[0].image.id);
+    vertices.clear();
+    indices.clear();
+    for (const Quad& quad : quads) {
+        const int first = static_cast<int>(vertices.size());
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+
+        const Pose toUnit{.xAxis = {1 / texture.size.x, 0}, .yAxis = {0, 1 / texture.size.y}};
+        const std::array<Point, 4> source = toUnit.corners(quad.source);
+        const SDL_Color colour = premultiplied(quad.colour);
+        for (std::size_t corner = 0; corner < source.size(); ++corner) {
+            vertices.push_back({toSdl(quad.corners[corner]), colour, toSdl(source[corner])});
+        }
+    }
+    SDL_RenderGeometry(renderer.get(), texture.handle.get(), vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+SdlSurface SdlRenderer::readPixels() const {
+    const SDL_Rect all = toSdl(Rect{0, 0, size().x, size().y});
+    SdlSurface pixels(
+        orThrow(SDL_CreateRGBSurfaceWithFormat(0, all.w, all.h, 24, SDL_PIXELFORMAT_RGB24), "Out of memory"));
+    if (SDL_RenderReadPixels(renderer.get(), &all, pixels->format->format, pixels->pixels, pixels->pitch) != 0) {
+        throw sdlError("Cannot read the screen");
+    }
+    return pixels;
+}

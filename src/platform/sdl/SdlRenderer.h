@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+
+#include "platform/Backend.h"
+#include "platform/sdl/SdlHandles.h"
+
+// Reads an image file into the form that SdlRenderer::upload takes. Safe on any thread. Throws, naming the file.
+SdlSurface decodeImage(const std::filesystem::path& file);
+
+// Draws quads into a window with the GPU.
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Window& window, bool vsync);
+
+    // In device pixels.
+    Point size() const;
+
+    void upload(PixelImage image, SDL_Surface& pixels, Filtering filtering);
+    void release(PixelImage image) { textures.erase(image.id); }
+
+    void draw(std::span<const Quad> quads, const Rect& view);
+    void present() { SDL_RenderPresent(renderer.get()); }
+    // What has been drawn and not yet presented.
+    SdlSurface readPixels() const;
+
+    SDL_Renderer& handle() const { return *renderer; }
+    SDL_Texture& textureOf(PixelImage image) const { return *textures.at(image.id).handle; }
+
+private:
+    struct GpuTexture {
+        SdlHandle<SDL_Texture, SDL_DestroyTexture> handle;
+        Point size;
+    };
+
+    // Quads of one image, in one call.
+    void drawRun(std::span<const Quad> quads);
+
+    SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    std::map<int, GpuTexture> textures;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
