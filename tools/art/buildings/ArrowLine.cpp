@@ -9,7 +9,7 @@ namespace {
 using namespace kit;
 
 constexpr Vec2 hutPost{0, -30}, leftPost{-8, -44}, rightPost{7, -44}, spearPost{0, -44};
-constexpr Colour acid = 0xA8F02E;
+constexpr Colour acid = gear::acidColour;
 
 Material brew() { return Material(acid).glowing(0.7).glossy().inked(0.5); }
 

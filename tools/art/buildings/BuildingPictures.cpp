@@ -11,14 +11,9 @@ namespace art {
 namespace {
 
 void addAnimation(Catalogue& catalogue, const Animation& animation, Vec2 offset) {
-    const int count = std::max(static_cast<int>(animation.numbers.size()), 1);
-    for (int index = 0; index < count; ++index) {
-        const std::string number = animation.numbers.empty() ? "" : std::to_string(animation.numbers[index]);
-        catalogue.add(animation.prefix + number, [=, build = animation.build, density = catalogue.density] {
-            return render(build({index, count}), {.grounded = true, .density = density})
-                .shifted(Vec2{0, footDrop} - offset);
-        });
-    }
+    addFrames(catalogue, animation.prefix, animation.numbers, [offset, build = animation.build, density = catalogue.density](Frame frame) {
+        return render(build(frame), {.grounded = true, .density = density}).shifted(Vec2{0, footDrop} - offset);
+    });
 }
 
 constexpr std::size_t throwFrames = 4;

@@ -53,32 +53,14 @@ Model freezingPile(Frame frame) {
     return model;
 }
 
-// A thorny root that rears up along y and curls towards +x.
-void addTendril(Model& model, const Transform& where, double rear) {
-    const auto joint = model.joint(where);
-    const std::vector<Knot> knots{{{}, 4},
-                                  {{6, 9 * rear, 0}, 3.3},
-                                  {{4, 20 * rear, 0}, 2.5},
-                                  {{8, 29 * rear, 0}, 1.7},
-                                  {{13, 27 * rear, 0}, 1.1},
-                                  {{11, 23 * rear, 0}, 0.5}};
-    model.newSolid();
-    model.curve(knots, Material(0x8A5A30).faded(0x6CC23C, {0, 4, 0}, {0, 22 * rear, 0}).inked(0.8));
-    for (int thorn = 1; thorn < 5; ++thorn) {
-        const Knot root = alongCurve(knots, thorn * 0.14);
-        model.limb(root.position, root.position + Vec3{(thorn % 2 == 0 ? -1 : 1) * (root.radius + 2.8), 1.6, 1}, 1.4,
-                   0.2, Material(0xF2E3A8).inked(0.5));
-    }
-}
-
 Model wildRoot(Frame frame) {
     const double rear = frame.key({1, 0.75, 1.4, 1.3, 1.1}), rage = frame.key({0, 0.3, 1, 0.8, 0.3});
     const Material bark = Material(0x9A6636).mottled(0x6E4426, {1.8, 12, 1.8}, 0.36);
     Model model;
     addMound(model, Material(0x6B4A2E).mottled(0x5FA83A, {6, 6, 6}, 0.5), 7);
     for (const double side : {-1, 1}) {
-        addTendril(model, at({side * 13, 2, -5}).stretched({side, 1, 1}).scaled(1.15), rear);
-        addTendril(model, at({side * 13, 1, 13}).stretched({side, 1, 1}).pitched(-18).scaled(0.68), rear);
+        tendril(model, at({side * 13, 2, -5}).stretched({side, 1, 1}).scaled(1.15), rear);
+        tendril(model, at({side * 13, 1, 13}).stretched({side, 1, 1}).pitched(-18).scaled(0.68), rear);
     }
     const auto trunk = model.joint(Transform{}.stretched({1, 0.7 + 0.3 * rear, 1}));
     model.newSolid();

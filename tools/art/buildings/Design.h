@@ -4,20 +4,10 @@
 #include <vector>
 
 #include "buildings/Building.h"
+#include "effects/Frame.h"
 #include "people/Person.h"
 
 namespace art {
-
-// One picture of a building's animation.
-struct Frame {
-    int index = 0, count = 1;
-
-    double phase(double lead = 0) const { return std::fmod(static_cast<double>(index) / count + lead, 1); }
-    // Swings from -1 to 1 and back once in the loop.
-    double wave(double lead = 0) const { return std::sin(radians(360 * phase(lead))); }
-    // This frame's own among values given for every frame.
-    double key(std::initializer_list<double> values) const { return std::data(values)[index]; }
-};
 
 // Pictures that the game plays in a row. Each is named by the prefix and its number; a still by the prefix alone.
 struct Animation {

@@ -213,6 +213,23 @@ void toadstool(Model& model, const Transform& where, Colour cap) {
     model.limb({}, {0, 4, 0}, 1.7, 1.3, Material(0xFFF3D9).inked(0.7));
 }
 
+void tendril(Model& model, const Transform& where, double rear) {
+    const auto joint = model.joint(where);
+    const std::vector<Knot> knots{{{}, 4},
+                                  {{6, 9 * rear, 0}, 3.3},
+                                  {{4, 20 * rear, 0}, 2.5},
+                                  {{8, 29 * rear, 0}, 1.7},
+                                  {{13, 27 * rear, 0}, 1.1},
+                                  {{11, 23 * rear, 0}, 0.5}};
+    model.newSolid();
+    model.curve(knots, Material(0x8A5A30).faded(0x6CC23C, {0, 4, 0}, {0, 22 * rear, 0}).inked(0.8));
+    for (int thorn = 1; thorn < 5; ++thorn) {
+        const Knot root = alongCurve(knots, thorn * 0.14);
+        model.limb(root.position, root.position + Vec3{(thorn % 2 == 0 ? -1 : 1) * (root.radius + 2.8), 1.6, 1}, 1.4,
+                   0.2, Material(0xF2E3A8).inked(0.5));
+    }
+}
+
 void brazier(Model& model, const Transform& where, double flicker) {
     const auto joint = model.joint(where);
     model.newSolid();

@@ -51,6 +51,8 @@ void tusk(Model& model, const Transform& where, double size);
 // A horned skull, about 10 wide, looking along +z.
 void skull(Model& model, const Transform& where, const Material& eyes = hollow);
 void toadstool(Model& model, const Transform& where, Colour cap);
+// A thorny root that rears up along y and curls towards +x.
+void tendril(Model& model, const Transform& where, double rear);
 void brazier(Model& model, const Transform& where, double flicker);
 // A four-pointed glint.
 void sparkle(Model& model, Vec3 centre, double size, Colour colour = 0xFFFFFF);
