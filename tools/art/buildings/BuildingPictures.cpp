@@ -11,9 +11,11 @@ namespace art {
 namespace {
 
 void addAnimation(Catalogue& catalogue, const Animation& animation, Vec2 offset) {
-    addFrames(catalogue, animation.prefix, animation.numbers, [offset, build = animation.build, density = catalogue.density](Frame frame) {
-        return render(build(frame), {.grounded = true, .density = density}).shifted(Vec2{0, footDrop} - offset);
-    });
+    addFrames(
+        catalogue, animation.prefix, animation.numbers,
+        [offset, build = animation.build, density = catalogue.density](Frame frame) {
+            return render(build(frame), {.grounded = true, .density = density}).shifted(Vec2{0, footDrop} - offset);
+        });
 }
 
 constexpr std::size_t throwFrames = 4;

@@ -19,7 +19,8 @@ Model buildingSite(Frame frame) {
     for (const double side : {-1, 1}) kit::rope(model, {side * 17.3, 31 + side * 0.8, -5}, 2.8);
     kit::log(model, {-13, 0, 5}, {-13, 16, 5}, 4);
     const Stance hammering{.mood = Mood::determined,
-                           .right = {mix(Vec3{-1, 21, 9.5}, Vec3{7, 14, 6}, swing), gear::club(), mix(Vec3{-0.6, 1, 0}, Vec3{1, 0, -0.2}, swing)},
+                           .right = {mix(Vec3{-1, 21, 9.5}, Vec3{7, 14, 6}, swing), gear::club(),
+                                     mix(Vec3{-0.6, 1, 0}, Vec3{1, 0, -0.2}, swing)},
                            .lean = 22 * swing - 6};
     model.add(person(looks::strongman, hammering), at({6, 7, 2}).yawed(-146).scaled(0.9));
     return model;
@@ -29,11 +30,14 @@ void construction(Canvas& canvas, Frame frame) {
     canvas.draw(render(buildingSite(frame), {.grounded = true}));
     std::vector<strokes::Puff> dust;
     for (const int place : {0, 6, 1, 5, 2, 4, 3})
-        dust.push_back({strokes::onLevelCircle(21, fullTurn * place / 12) + Vec2{0, -6 + frame.wave(place * 0.4 + 0.25)}, 6.6 + 1.3 * frame.wave(place * 0.4)});
+        dust.push_back(
+            {strokes::onLevelCircle(21, fullTurn * place / 12) + Vec2{0, -6 + frame.wave(place * 0.4 + 0.25)},
+             6.6 + 1.3 * frame.wave(place * 0.4)});
     strokes::cloud(canvas, dust, 0xFFF3DC, 0xE0C59A, 0x7A5836);
     for (int chip = 0; chip < 3; ++chip) {
         const double age = frame.phase(0.43 + chip * 0.1);
-        strokes::pebble(canvas, Vec2{-13, -14} + polar(4 + 17 * age, -1.7 - chip * 0.6), 1.9 * (1 - age * 0.6), kit::planks, chip);
+        strokes::pebble(canvas, Vec2{-13, -14} + polar(4 + 17 * age, -1.7 - chip * 0.6), 1.9 * (1 - age * 0.6),
+                        kit::planks, chip);
     }
 }
 
@@ -50,7 +54,8 @@ void barFront(Canvas& canvas, Frame /*still*/) {
 
 Picture barFilling() {
     return painted(barFill.width(), barFill.height(), [](Canvas& canvas) {
-        canvas.cover(Paint::linear({0, barFill.top}, {0, barFill.bottom}, {{0, 0xD6FF8A}, {0.45, 0x86DC3A}, {1, 0x46A82A}}));
+        canvas.cover(
+            Paint::linear({0, barFill.top}, {0, barFill.bottom}, {{0, 0xD6FF8A}, {0.45, 0x86DC3A}, {1, 0x46A82A}}));
     });
 }
 
@@ -85,14 +90,14 @@ void badge(Canvas& canvas, Frame frame) {
 void addBuildingOverlays(Catalogue& catalogue) {
     constexpr Box area{-40, -70, 40, 24};
     addEffects(catalogue, {
-        {"effect_constructing_", {1, 2, 3, 4, 5, 6, 7}, {0, -10}, area, construction},
-        {"constructing_bar_1", {}, {}, area, barBack},
-        {"constructing_bar_3", {}, {}, area, barFront},
-        {"tower_blocked_", {0, 1, 2, 3}, {0, -30}, area, stun},
-        {"effect_wind_", {1, 5, 11}, badgeOffset, area, badge<swiftEmblem>},
-        {"effect_attack_", {1, 5, 11}, badgeOffset, area, badge<powerEmblem>},
-        {"effect_target_", {1, 5, 9}, badgeOffset, area, badge<sharpeyeEmblem>},
-    });
+                              {"effect_constructing_", {1, 2, 3, 4, 5, 6, 7}, {0, -10}, area, construction},
+                              {"constructing_bar_1", {}, {}, area, barBack},
+                              {"constructing_bar_3", {}, {}, area, barFront},
+                              {"tower_blocked_", {0, 1, 2, 3}, {0, -30}, area, stun},
+                              {"effect_wind_", {1, 5, 11}, badgeOffset, area, badge<swiftEmblem>},
+                              {"effect_attack_", {1, 5, 11}, badgeOffset, area, badge<powerEmblem>},
+                              {"effect_target_", {1, 5, 9}, badgeOffset, area, badge<sharpeyeEmblem>},
+                          });
     catalogue.add("constructing_bar_2", barFilling, Trim::none);
 }
 

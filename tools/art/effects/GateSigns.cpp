@@ -16,12 +16,16 @@ void finishLine(Canvas& canvas, double turn) {
     constexpr double side = 2 * roadHalfWidth / rows;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < 2; ++column) {
-            const Box place = Box::around({(column - 0.5) * side, (row + 0.5) * side - roadHalfWidth}, side - 1, side - 1);
-            canvas.shaded(Path::hewn(place, 1.3, 0.35, row * 2 + column).rotated(turn), (row + column) % 2 == 0 ? 0xFFF3D6 : 0xD9452F, 1, 0.6);
+            const Box place =
+                Box::around({(column - 0.5) * side, (row + 0.5) * side - roadHalfWidth}, side - 1, side - 1);
+            canvas.shaded(Path::hewn(place, 1.3, 0.35, row * 2 + column).rotated(turn),
+                          (row + column) % 2 == 0 ? 0xFFF3D6 : 0xD9452F, 1, 0.6);
         }
     const Path chevron = Path::roundedPolygon({{-5, -9}, {0, -9}, {6, 0}, {0, 9}, {-5, 9}, {1, 0}}, 1);
     for (const double back : {19, 29})
-        canvas.layer(back < 20 ? 0.8 : 0.5, [&] { canvas.inked(chevron.moved({-back, 0}).rotated(turn), 0xFFF3D6, 0.8, 0x7A4622); });
+        canvas.layer(back < 20 ? 0.8 : 0.5, [&] {
+            canvas.inked(chevron.moved({-back, 0}).rotated(turn), 0xFFF3D6, 0.8, 0x7A4622);
+        });
 }
 
 void stand(Canvas& canvas, const Model& model, Vec2 foot) {

@@ -54,20 +54,24 @@ void torch(Canvas& canvas, Frame frame) {
     canvas.glow({4, 0}, 30, Colour(0xFF9A2A).alpha(0.8));
     canvas.placed({.at = {19, 0}, .turn = -fullTurn / 4 + 0.25}, [&] { paintFlame(canvas, 38, frame.phase()); });
     canvas.inked(Path::taper({{-26, 3}, {6, 0.5}}, {4, 6}), Paint::vertical(-2, 4, 0xC98A48, 0x7A4622), 1.7);
-    canvas.inked(Path::rect(Box::around({9, 0}, 12, 10), 3.5), Paint::radial({13, 0}, 11, 0xFFFFFF, 0xFFC94A), 1.4, 0xB5400F);
+    canvas.inked(Path::rect(Box::around({9, 0}, 12, 10), 3.5), Paint::radial({13, 0}, 11, 0xFFFFFF, 0xFFC94A), 1.4,
+                 0xB5400F);
 }
 
 void poisonBubble(Canvas& canvas, Frame frame) {
     canvas.glow({}, 26, gear::acidColour.alpha(0.6));
-    canvas.stretched(1 + 0.09 * frame.wave(), 1 - 0.09 * frame.wave(), [&] { strokes::bubble(canvas, {}, 14, 0x8FE326); });
+    canvas.stretched(1 + 0.09 * frame.wave(), 1 - 0.09 * frame.wave(),
+                     [&] { strokes::bubble(canvas, {}, 14, 0x8FE326); });
     for (int small = 0; small < 2; ++small)
         strokes::bubble(canvas, polar(16, fullTurn * (small + frame.phase()) / 2 - 0.8), 4.6, gear::venomColour);
 }
 
 void acid(Canvas& canvas, Frame frame) {
     const double sway = 2.2 * frame.wave();
-    const Path drop = Path::blob({{12, 0}, {8, -7.5}, {0, -7}, {-9, -3 - sway}, {-20, sway}, {-20, sway}, {-9, 3 - sway}, {0, 7}, {8, 7.5}});
-    canvas.inked(drop, Paint::linear({12, 0}, {-18, 0}, {{0, 0xD6FF5A}, {0.45, 0x8FE326}, {1, gear::venomColour}}), 1.6, 0x2C3A16);
+    const Path drop = Path::blob(
+        {{12, 0}, {8, -7.5}, {0, -7}, {-9, -3 - sway}, {-20, sway}, {-20, sway}, {-9, 3 - sway}, {0, 7}, {8, 7.5}});
+    canvas.inked(drop, Paint::linear({12, 0}, {-18, 0}, {{0, 0xD6FF5A}, {0.45, 0x8FE326}, {1, gear::venomColour}}), 1.6,
+                 0x2C3A16);
     canvas.fill(Path::ellipse({5, -3.2}, 3.4, 1.8), 0xFFFFFF);
     strokes::bubble(canvas, {-25, -sway * 1.6}, 2.6, gear::venomColour);
 }
@@ -77,16 +81,16 @@ void acid(Canvas& canvas, Frame frame) {
 void addShots(Catalogue& catalogue) {
     constexpr Box area = Box::centred(104, 64);
     addEffects(catalogue, {
-        {"arrow hut_54_22", {}, {}, area, arrow},
-        {"poisonous spear thrower_54_22", {}, {}, area, poisonSpear},
-        {"stone_hut_", {0, 1, 2}, {}, area, rock},
-        {"stone_javelin_", {1, 2, 3}, {}, area, javelin},
-        {"stone_ball_1", {}, {}, area, stoneBall},
-        {"fire_burner_", {1, 2, 3}, {}, area, fireball},
-        {"fire_torch_", {1, 2, 3}, {}, area, torch},
-        {"poisonous_bubble_", {1, 2, 3}, {}, area, poisonBubble},
-        {"acid_spray_", {1, 2, 3}, {}, area, acid},
-    });
+                              {"arrow hut_54_22", {}, {}, area, arrow},
+                              {"poisonous spear thrower_54_22", {}, {}, area, poisonSpear},
+                              {"stone_hut_", {0, 1, 2}, {}, area, rock},
+                              {"stone_javelin_", {1, 2, 3}, {}, area, javelin},
+                              {"stone_ball_1", {}, {}, area, stoneBall},
+                              {"fire_burner_", {1, 2, 3}, {}, area, fireball},
+                              {"fire_torch_", {1, 2, 3}, {}, area, torch},
+                              {"poisonous_bubble_", {1, 2, 3}, {}, area, poisonBubble},
+                              {"acid_spray_", {1, 2, 3}, {}, area, acid},
+                          });
 }
 
 }  // namespace art

@@ -16,9 +16,11 @@ void cloud(Canvas& canvas, const std::vector<Puff>& puffs, Colour colour, Colour
 }
 
 void bubble(Canvas& canvas, Vec2 centre, double radius, Colour colour) {
-    const Paint body = Paint::radial(centre + Vec2{0.2, 0.35} * radius, radius * 1.3, {{0, lighter(colour, 0.55)}, {0.55, colour}, {1, darker(colour, 0.25)}});
+    const Paint body = Paint::radial(centre + Vec2{0.2, 0.35} * radius, radius * 1.3,
+                                     {{0, lighter(colour, 0.55)}, {0.55, colour}, {1, darker(colour, 0.25)}});
     canvas.inked(Path::circle(centre, radius), body, 0.55 + radius * 0.07, darker(colour, 0.75));
-    canvas.fill(Path::ellipse({}, 0.32, 0.2).rotated(-0.7).moved({-0.36, -0.44}).scaled(radius).moved(centre), 0xFFFFFF);
+    canvas.fill(Path::ellipse({}, 0.32, 0.2).rotated(-0.7).moved({-0.36, -0.44}).scaled(radius).moved(centre),
+                0xFFFFFF);
 }
 
 void glint(Canvas& canvas, Vec2 centre, double radius, Colour colour) {
@@ -46,12 +48,15 @@ void circlingStars(Canvas& canvas, Vec2 centre, double radius, int count, Frame 
     const auto place = [&](double angle) { return centre + onLevelCircle(radius, angle); };
     for (int star = 0; star < count; ++star) {
         const double angle = angleOf(star), trail = 4.6 / count;
-        canvas.inked(Path::taper({place(angle - trail), place(angle - trail * 0.66), place(angle - trail * 0.33), place(angle)}, {0.1, 2.2}),
-                     lighter(colour, 0.8), 0.4, darker(colour, 0.6).alpha(0.5));
+        canvas.inked(
+            Path::taper({place(angle - trail), place(angle - trail * 0.66), place(angle - trail * 0.33), place(angle)},
+                        {0.1, 2.2}),
+            lighter(colour, 0.8), 0.4, darker(colour, 0.6).alpha(0.5));
     }
     for (int star = 0; star < count; ++star) {
         const double angle = angleOf(star), size = (2.4 + radius * 0.15) * (1 + 0.2 * std::sin(angle));
-        canvas.shaded(Path::star({}, size * 1.15, size * 0.58, 5, 0.4).rotated(angle * 0.4).moved(place(angle)), colour, 0.9, 0.75);
+        canvas.shaded(Path::star({}, size * 1.15, size * 0.58, 5, 0.4).rotated(angle * 0.4).moved(place(angle)), colour,
+                      0.9, 0.75);
     }
 }
 

@@ -5,7 +5,8 @@
 // What the tribe makes its things of, and the things that it carries. Each is held at the origin and points along +y.
 namespace art::gear {
 
-inline constexpr Colour boneColour = 0xFFF0CE, ropeColour = 0xEBC983, flintColour = 0xC5D0DC, venomColour = 0xB44DE8, acidColour = 0xA8F02E;
+inline constexpr Colour boneColour = 0xFFF0CE, ropeColour = 0xEBC983, flintColour = 0xC5D0DC, venomColour = 0xB44DE8,
+                        acidColour = 0xA8F02E;
 
 Material wood(Colour colour = 0xC4833F);
 
