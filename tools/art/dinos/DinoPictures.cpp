@@ -74,10 +74,11 @@ struct Animation {
     DinoPose (*pose)(double t);
     // Towards and away; the sideways list has one more.
     int frames;
-    bool loops;
+    // An animation that plays once is over after this many, and the rest of its list holds the last. 0 loops.
+    int drawn = 0;
 };
 
-constexpr Animation walk{"", dinos::walking, 11, true};
+constexpr Animation walk{"", dinos::walking, 11};
 
 // The game's lists know a few frames by another list's numbers.
 std::string listedName(const std::string& prefix, const std::string& list, int frame) {
@@ -101,19 +102,23 @@ Picture drawBody(Species species, DinoPose pose, const Heading& heading, double 
 void addAnimation(Catalogue& catalogue, const Body& body, const Animation& animation, const Offsets& offsets) {
     for (const Heading& heading : headings) {
         const int frames = animation.frames + heading.extraFrames;
-        for (int frame = 0; frame < frames; ++frame) {
-            const DinoPose pose = animation.pose(frame / (animation.loops ? frames : frames - 1.0));
-            catalogue.add(listedName(body.prefix, std::string(animation.word) + heading.word, frame),
-                          [=, density = catalogue.density] {
-                              return drawBody(body.species, pose, heading, density).shifted(-(offsets.*heading.offset));
-                          });
+        const auto name = [&](int frame) {
+            return listedName(body.prefix, std::string(animation.word) + heading.word, frame);
+        };
+        const int drawn = animation.drawn > 0 ? animation.drawn : frames;
+        for (int frame = 0; frame < drawn; ++frame) {
+            const DinoPose pose = animation.pose(frame / (animation.drawn > 0 ? drawn - 1.0 : drawn));
+            catalogue.add(name(frame), [=, density = catalogue.density] {
+                return drawBody(body.species, pose, heading, density).shifted(-(offsets.*heading.offset));
+            });
         }
+        for (int frame = drawn; frame < frames; ++frame) catalogue.alias(name(frame), name(drawn - 1));
     }
 }
 
 // The fall is over before its list is, and the rest of the list holds the last picture.
 void addFall(Catalogue& catalogue, const Body& body) {
-    constexpr int lastDrawn = 9, lastListed = 11;
+    constexpr int lastDrawn = 8, lastListed = 11;
     const std::string stem = std::string(body.prefix) + "_die_";
     catalogue.addNumbered(stem, 0, lastDrawn, [body, density = catalogue.density](int frame) {
         const double t = static_cast<double>(frame) / lastDrawn;
@@ -132,10 +137,10 @@ void addSkills(Catalogue& catalogue) {
         const Body& body = bodies.at(static_cast<std::size_t>(species));
         addAnimation(catalogue, body, animation, offsets.value_or(body.offsets));
     };
-    add(Species::babyRex, {"_roar", dinos::roaring, 11, false});
-    add(Species::motherRex, {"_roar", dinos::roaring, 14, false}, Offsets{{1, -55}, {-4, -53}, {-3, -53}});
-    add(Species::giantTriceratops, {"_stomp", dinos::stomping, 11, false});
-    add(Species::stegosaurus, {"_defense", dinos::walkingHardened, 11, true}, Offsets{{6, -43}, {0, -41}, {6, -41}});
+    add(Species::babyRex, {"_roar", dinos::roaring, 11, 9});
+    add(Species::motherRex, {"_roar", dinos::roaring, 14, 9}, Offsets{{1, -55}, {-4, -53}, {-3, -53}});
+    add(Species::giantTriceratops, {"_stomp", dinos::stomping, 11, 8});
+    add(Species::stegosaurus, {"_defense", dinos::walkingHardened, 11}, Offsets{{6, -43}, {0, -41}, {6, -41}});
 }
 
 }  // namespace
