@@ -16,6 +16,8 @@ namespace art {
 namespace {
 
 constexpr const char* fontFile = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
+// In ems. The face's own space all but vanishes between outlined words.
+constexpr double spaceWidth = 0.24;
 
 // In ems, with the baseline at y = 0.
 struct Glyph {
@@ -43,6 +45,16 @@ Path pathOf(FT_Outline& outline) {
     return path;
 }
 
+// The face has a dot in its zero, which makes it look like an eight in small print.
+Path withoutDot(const Path& zero) {
+    Path ring;
+    for (const Path::Contour& contour : zero.contours()) {
+        const Path loop = Path::line(contour.points);
+        if (loop.bounds().height() > zero.bounds().height() / 2) ring += loop;
+    }
+    return ring;
+}
+
 std::map<char, Glyph> readGlyphs() {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -57,6 +69,8 @@ std::map<char, Glyph> readGlyphs() {
                              static_cast<double>(face->glyph->advance.x) / em};
     }
     FT_Done_FreeType(library);
+    glyphs['0'].outline = withoutDot(glyphs['0'].outline);
+    glyphs[' '].advance = spaceWidth;
     return glyphs;
 }
 

@@ -1,6 +1,7 @@
 #include "buildings/Overlays.h"
 #include "dinos/DinoEffects.h"
 #include "effects/Effects.h"
+#include "interface/Interface.h"
 #include "programs/Program.h"
 
 void art::fillAtlas(Catalogue& catalogue, const LevelChoice& /*level*/) {
@@ -10,4 +11,5 @@ void art::fillAtlas(Catalogue& catalogue, const LevelChoice& /*level*/) {
     addMarkers(catalogue);
     addBlasts(catalogue);
     addGateSigns(catalogue);
+    addInterface(catalogue);
 }

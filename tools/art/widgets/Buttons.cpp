@@ -9,7 +9,7 @@ namespace {
 
 using std::numbers::pi;
 
-constexpr Colour settingColour = 0xB9AFA2;
+constexpr Colour settingColour = 0xDDD0B8;
 constexpr double inkMargin = 1.5;
 
 Path bar(Vec2 from, Vec2 to, double width) {
@@ -40,6 +40,15 @@ Colour dyeOf(Colour colour, Press press) { return press == Press::down ? darker(
 // A button's face stands proud of its setting until it is pushed in.
 double riseOf(Press press) { return press == Press::down ? 0 : 2.6; }
 
+// Too little of it shows to carry the cracks and pits of a slab.
+void setting(Canvas& canvas, const Path& shape, Colour colour, double depth) {
+    const Box box = shape.bounds();
+    thickness(canvas, shape, colour, depth);
+    canvas.fill(shape, Paint::vertical(box.top, box.bottom, lighter(colour, 0.35), darker(colour, 0.12)));
+    canvas.rim(shape, {-0.8, -0.6}, darker(colour, 0.25));
+    canvas.rim(shape, {0.6, 1}, lighter(colour, 0.9));
+}
+
 void gloss(Canvas& canvas, const Path& face, Press press) {
     const Box box = face.bounds();
     if (press == Press::down) return canvas.innerShadow(face, inkColour.alpha(0.6), 2, {0.4, 2});
@@ -52,7 +61,7 @@ void gloss(Canvas& canvas, const Path& face, Press press) {
 
 void sunburst(Canvas& canvas, Colour colour) {
     constexpr int rays = 10;
-    canvas.cover(Paint::radial({0, -2}, 26, lighter(colour, 0.45), darker(colour, 0.28)));
+    canvas.cover(Paint::radial({0, -2}, 24, {{0, lighter(colour, 0.7)}, {0.6, colour}, {1, darker(colour, 0.3)}}));
     for (int ray = 0; ray < rays; ++ray) {
         const double angle = 2 * pi * ray / rays;
         canvas.fill(Path::polygon({{}, polar(30, angle), polar(30, angle + pi / rays)}), Colour(0xFFFFFF).alpha(0.09));
@@ -104,11 +113,11 @@ Picture plankButton(double width, double height, Colour colour, Press press,
     return painted(width, height, [&](Canvas& canvas) {
         constexpr double depth = 2.5;
         const int seed = static_cast<int>(width + height);
-        Box setting = canvas.area().grown(-inkMargin);
-        setting.bottom -= depth;
-        stone(canvas, Path::hewn(setting, height * 0.24, 1, seed), seed, settingColour, depth);
+        Box rim = canvas.area().grown(-inkMargin);
+        rim.bottom -= depth;
+        setting(canvas, Path::hewn(rim, height * 0.24, 0.6, seed), settingColour, depth);
 
-        const Box bed = Box{setting.left + 5, setting.top + 5, setting.right - 5, setting.bottom - 3.5};
+        const Box bed = Box{rim.left + 6, rim.top + 6, rim.right - 6, rim.bottom - 4};
         const Box face = bed.moved({0, -riseOf(press)});
         const Path shape = Path::rect(face, height * 0.17);
         const Colour dye = dyeOf(colour, press);
@@ -136,8 +145,8 @@ Picture roundButton(double diameter, Colour colour, Press press, const std::func
     constexpr double depth = 2.4;
     Canvas canvas(diameter, diameter, density);
     const double radius = diameter / 2 - inkMargin - depth / 2;
-    const Path ring = Path::circle({0, -depth / 2}, radius).wobbled(0.5, 9, 5);
-    stone(canvas, ring, 5, settingColour, depth);
+    const Path ring = Path::circle({0, -depth / 2}, radius);
+    setting(canvas, ring, settingColour, depth);
 
     const Vec2 middle{0, -0.2 - riseOf(press) * 0.8};
     const Path face = Path::circle(middle, radius * 0.76);
@@ -166,9 +175,12 @@ Picture iconTile(double size, Colour backdrop, bool lit, const std::function<voi
     Canvas canvas(size, size, density);
     canvas.placed({.scale = size / 40}, [&] {
         const Path window = Path::rect({-15.6, -15.6, 15.6, 14.4}, 5.4);
-        stone(canvas, tileOutline(), 11, lit ? goldColour : Colour(0xD5C9B4), 1.5);
+        setting(canvas, tileOutline(), lit ? goldColour : settingColour, 1.5);
         canvas.stroke(window, inkColour, 1.5);
-        canvas.clipped(window, [&] { sunburst(canvas, lit ? lighter(backdrop, 0.25) : backdrop); });
+        canvas.clipped(window, [&] {
+            sunburst(canvas, backdrop);
+            if (lit) canvas.glow({}, 34, Colour(0xFFE070).alpha(0.8));
+        });
         canvas.innerShadow(window, lit ? Colour(0xFFF6A8) : inkColour.alpha(0.5), 1.6, {0, lit ? 0 : 0.8});
         canvas.clipped(window, [&] { content(canvas); });
     });

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "atlas/Catalogue.h"
+#include "buildings/Building.h"
+
+namespace art {
+
+enum class Category { attack, support, corrupt };
+
+// Each is 40 across; the game shows it half as large again.
+Picture buildingIcon(Building building, bool lit = false);
+Picture categoryIcon(Category category);
+Picture sellIcon();
+
+// Adds the buttons that open round a slot or a building, their frame and the range circle.
+void addRing(Catalogue& catalogue);
+
+}  // namespace art

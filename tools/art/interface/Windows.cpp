@@ -1,0 +1,101 @@
+#include "interface/Windows.h"
+
+#include <array>
+
+#include "paint/Filters.h"
+#include "paint/Lettering.h"
+#include "widgets/Buttons.h"
+#include "widgets/Panels.h"
+#include "widgets/Signs.h"
+
+namespace art {
+namespace {
+
+// The buttons of a window stand 50 apart.
+constexpr double buttonWidth = 176, buttonHeight = 47;
+constexpr double berrySize = 50;
+// Room round a window's frame for its leaves, its title and its shadow.
+constexpr double ornamentMargin = 56;
+
+struct WindowButton {
+    const char *label, *atRest, *pressed;
+    Colour colour;
+};
+
+constexpr std::array<WindowButton, 5> windowButtons{{
+    {"RESUME", "button_resume_2", "button_resume_1", goColour},
+    {"RESTART", "button_restart_2", "button_restart_1", amberColour},
+    {"QUIT", "button_quit_2", "button_quit_1", stopColour},
+    {"TRY AGAIN", "button_try_again_2", "button_try_again_1", goColour},
+    {"CONTINUE", "button_continue_1", "button_continue_0", goColour},
+}};
+
+Picture window(Box frame, int seed, const std::function<void(Canvas&)>& content) {
+    Canvas canvas(frame.grown(ornamentMargin));
+    framedHide(canvas, frame, seed);
+    content(canvas);
+    return canvas.picture();
+}
+
+Picture pauseBoard() {
+    constexpr Box frame{-124, -82, 124, 136};
+    return window(frame, 1, [&](Canvas& canvas) { titleSign(canvas, Box::around({0, frame.top}, 176, 48), "PAUSED"); });
+}
+
+// The game lays the five berries at y = 64, round x = 2, and the button at y = 154.
+Picture winWindow() {
+    constexpr Box frame{-180, -128, 180, 158};
+    return window(frame, 5, [&](Canvas& canvas) {
+        const Box shelf = Box::around({2, 63}, 318, 60);
+        castShadow(canvas, Path::rect(shelf, 6));
+        plank(canvas, shelf, 12);
+        letter(canvas, "BERRIES SAVED", {2, 111}, {.size = 17, .colour = darkWoodColour, .tracking = 1});
+        banner(canvas, Box::around({0, frame.top - 2}, 270, 58), "VICTORY!", 0x3FA535);
+    });
+}
+
+// The game lays the buttons at y = 69 and 119.
+Picture loseWindow() {
+    constexpr Box frame{-170, -150, 170, 170};
+    return window(frame, 9, [&](Canvas& canvas) {
+        banner(canvas, Box::around({0, frame.top - 2}, 250, 58), "DEFEAT", 0x6A4A8C);
+    });
+}
+
+// It hangs below its position, where it covers the caption of the berries rather than the berries.
+Picture perfectBadge() {
+    return painted(250, 70,
+                   [](Canvas& canvas) {
+                       banner(canvas, Box::centred(170, 32), "PERFECT!", 0xD8343C);
+                       for (const double side : {-1.0, 1.0})
+                           drawSign(canvas, Sign::star, {side * 84, 1}, 34, side * 0.3);
+                   })
+        .shifted({2, 35});
+}
+
+Picture savedBerry() { return shadowed(signPicture(Sign::berry, berrySize), 3, {}, 0xFFE680); }
+
+}  // namespace
+
+Picture windowBackdrop() {
+    return painted(384, 256, [](Canvas& canvas) { canvas.cover(0x000000); });
+}
+
+void addWindows(Catalogue& catalogue) {
+    catalogue.add("black", windowBackdrop);
+    catalogue.add("pause board", pauseBoard);
+    catalogue.add("you win window", winWindow);
+    catalogue.add("you lose window", loseWindow);
+    catalogue.add("perfect", perfectBadge);
+    catalogue.add("buah_0", savedBerry);
+    catalogue.add("buah_1", [] { return signPicture(Sign::emptyBerry, berrySize * 0.9); });
+    for (const WindowButton& button : windowButtons) {
+        const auto draw = [button](Press press) {
+            return labelButton(button.label, buttonWidth, buttonHeight, button.colour, press);
+        };
+        catalogue.add(button.atRest, [=] { return draw(Press::up); });
+        catalogue.add(button.pressed, [=] { return draw(Press::down); });
+    }
+}
+
+}  // namespace art
