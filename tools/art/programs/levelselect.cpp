@@ -1,3 +1,4 @@
 #include "programs/Program.h"
+#include "screens/Screens.h"
 
-void art::fillAtlas([[maybe_unused]] Catalogue& catalogue, const LevelChoice& /*level*/) {}
+void art::fillAtlas(Catalogue& catalogue, const LevelChoice& /*level*/) { addLevelSelect(catalogue); }

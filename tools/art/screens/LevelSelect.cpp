@@ -1,0 +1,203 @@
+#include <array>
+
+#include "paint/Filters.h"
+#include "paint/Lettering.h"
+#include "screens/Controls.h"
+#include "screens/Screen.h"
+#include "screens/Screens.h"
+#include "screens/scenes/Worlds.h"
+#include "widgets/Panels.h"
+#include "widgets/Signs.h"
+
+namespace art {
+namespace {
+
+struct Page {
+    const char *nameKey, *pictureKey, *title;
+    Colour colour;
+    void (*paintScene)(Canvas&);
+};
+
+constexpr std::array worldPages{
+    Page{"green meadow", "frame_level_1", "GREEN MEADOW", 0x4CA52E, paintMeadowScene},
+    Page{"ancient desert", "frame_level_2", "ANCIENT DESERT", 0xD9832A, paintDesertScene},
+    Page{"magma valley", "frame_level_3", "MAGMA VALLEY", 0xCC3626, paintMagmaScene},
+    Page{"snow valley", "frame_level_4", "SNOW VALLEY", 0x3A96DA, paintSnowScene},
+    Page{"dark forest", "frame_level_5", "DARK FOREST", 0x6244A8, paintForestScene},
+};
+constexpr Page closingPage{"new_level2", "new_level", "THE TRAIL'S END", 0xB8386E, paintFeastScene};
+
+// The page's sprites stand right of the stages and the arrows, so its pictures are moved back into line with those.
+constexpr Vec2 intoLine{-6, 0};
+constexpr Box sceneWindow = Box::centred(332, 204);
+
+Picture pageBoard() {
+    return painted(540, 480,
+                   [](Canvas& canvas) {
+                       paintBoard(canvas, {-210, -187, 210, 192}, 21);
+                       hollow(canvas, Path::rect({-163, 73, 157, 129}, 26), Colour(0x4A2818));
+                   })
+        .shifted(intoLine);
+}
+
+Picture pageName(const Page& page) {
+    return painted(400, 90, [&](Canvas& canvas) { banner(canvas, Box::centred(270, 46), page.title, page.colour); })
+        .shifted(intoLine);
+}
+
+Picture sceneOf(const Page& page) {
+    return painted(sceneWindow.width(), sceneWindow.height(), [&](Canvas& canvas) {
+        const double scale = sceneWindow.width() / screenArea.width();
+        canvas.placed({.at = screenArea.centre() * -scale - Vec2{0, 4}, .scale = scale},
+                      [&] { page.paintScene(canvas); });
+    });
+}
+
+Picture framed(
+    const Picture& scene, const std::function<void(Canvas&)>& overlay = [](Canvas&) {}) {
+    return painted(356, 232,
+                   [&](Canvas& canvas) {
+                       const Path window = Path::rect(sceneWindow, 8);
+                       stone(canvas, Path::hewn(sceneWindow.grown(9), 12, 2, 6), 6, 0xCFC4B2, 4);
+                       canvas.stroke(window, inkColour, 3);
+                       canvas.clipped(window, [&] { canvas.draw(scene); });
+                       canvas.innerShadow(window, inkColour.alpha(0.45), 3, {1, 2});
+                       overlay(canvas);
+                   })
+        .shifted(intoLine);
+}
+
+Picture lockedScene(const Page& page) {
+    return framed(tinted(greyed(sceneOf(page), 0.75), 0x8884A0), [](Canvas& canvas) {
+        for (const double turn : {-0.42, 0.42}) {
+            canvas.placed({.turn = turn}, [&] {
+                castShadow(canvas, Path::rect(Box::centred(290, 30)));
+                plank(canvas, Box::centred(290, 30), turn < 0 ? 3 : 4);
+            });
+        }
+        canvas.draw(shadowed(signPicture(Sign::lock, 86), 4, {1, 4}), {{0, -6}});
+    });
+}
+
+Picture closingScene() {
+    return framed(sceneOf(closingPage), [](Canvas& canvas) {
+        letter(canvas, "Thank you for playing!", {0, -76}, displayStyle(26));
+    });
+}
+
+// A big fruit, whose middle is where the game writes the level's number.
+Picture stageFruit(
+    Colour colour, Colour leaves, const std::function<void(Canvas&)>& ornament = [](Canvas&) {}) {
+    return painted(58, 62, [&](Canvas& canvas) {
+        constexpr Vec2 middle{0, 4}, stalk{0, -16};
+        const Path body = Path::ellipse(middle, 23.5, 21.5);
+        canvas.inked(body, Paint::radial(middle - Vec2{7, 8}, 34, lighter(colour, 0.18), darker(colour, 0.15)), 1.6);
+        canvas.rim(body, {-2, -4}, darker(colour, 0.36));
+        canvas.fill(Path::taper({{-18, 3}, {-15.5, -6}, {-9, -11}}, {1, 4.5, 1}), Colour(0xFFFFFF).alpha(0.7));
+        for (const Vec2 tip : {Vec2{-17, -24}, Vec2{19, -22}, Vec2{3, -29}}) leaf(canvas, stalk, tip, 9, leaves);
+        ornament(canvas);
+    });
+}
+
+void addStages(Catalogue& catalogue) {
+    catalogue.add("buah_nilai", [] { return stageFruit(0xE03A4C, leafColour); });
+    catalogue.add("buah_nilai_chosen",
+                  [] { return outlined(outlined(stageFruit(0xF5484E, 0x7ED63E), 2.4, 0xFFF07A), 1.1); });
+    catalogue.add("buah_nilai_perfect", [] {
+        return stageFruit(0xFFBE1E, leafColour, [](Canvas& canvas) {
+            emboss(canvas, Path::star({}, 13.5, 6.5, 5, 1.5), {{0, 4.5}});
+        });
+    });
+    catalogue.add("buah_nilai_locked", [] {
+        return stageFruit(0x77727E, 0x6C7A6A, [](Canvas& canvas) { drawSign(canvas, Sign::lock, {16, 18}, 21); });
+    });
+    catalogue.add("buah_kecil_on", [] { return signPicture(Sign::berry, 24); });
+    catalogue.add("buah_kecil_off", [] { return signPicture(Sign::emptyBerry, 24); });
+}
+
+// A hide with a point below it. The point's tip is `tip`.
+void paintSpeechHide(Canvas& canvas, Box box, Vec2 tip) {
+    const Path point = Path::polygon({{tip.x - 9, box.bottom - 3}, {tip.x + 9, box.bottom - 3}, tip});
+    castShadow(canvas, Path::rect(box, 7));
+    canvas.inked(point, hideColour, 1.4);
+    hidePanel(canvas, box, 2);
+    canvas.fill(point, darker(hideColour, 0.06));
+}
+
+Picture ratingBoard() {
+    return painted(160, 100, [](Canvas& canvas) { paintSpeechHide(canvas, {-69, -37, 69, 33}, {0, 42}); });
+}
+
+void paintCaption(Canvas& canvas, const char* caption, double y, double size) {
+    letter(canvas, caption, {0, y}, displayStyle(size, 0xFFFFFF, 0xFFE08A));
+}
+
+// The game shows it a quarter larger, which makes it as large as the library button.
+Picture shopButton(Press press) {
+    return painted(64, 64, [=](Canvas& canvas) {
+        canvas.draw(roundButton(62, amberColour, press, [](Canvas& face) {
+            drawSign(face, Sign::berry, {-4, -3}, 33);
+            face.placed({.at = {12, -2}, .turn = -1.5708},
+                        [&] { face.shaded(symbolPath(Symbol::forward).scaled(0.8), 0x7EE03E, 1.2); });
+        }));
+        paintCaption(canvas, "SHOP", 22, 14.5);
+    });
+}
+
+Picture libraryButton(Press press) {
+    return painted(80, 80, [=](Canvas& canvas) {
+        canvas.draw(roundButton(77, skyColour, press, [](Canvas& face) {
+            face.placed({.at = {0, -4}, .turn = -0.12}, [&] {
+                stone(face, Path::hewn(Box::centred(34, 38), 6, 1, 3), 3, 0xEADDC2, 3);
+                Path footprint = Path::ellipse({0, 8}, 6, 6.5);
+                for (const Vec2 toe : {Vec2{-12, -6}, Vec2{0, -15}, Vec2{12, -6}}) {
+                    footprint += Path::taper({{0, 10}, mix({0, 10}, toe, 0.55), toe}, {5, 7, 0});
+                }
+                face.fill(footprint, 0x7A4626);
+            });
+        }));
+        paintCaption(canvas, "LIBRARY", 27, 17);
+    });
+}
+
+void addSideButtons(Catalogue& catalogue) {
+    addButton(catalogue, "button_sell_out", "button_sell_over", shopButton);
+    addButton(catalogue, "btn_library_new0", "btn_library_new1", libraryButton);
+    catalogue.add("library tanda seru", [] { return alertBadge(26); });
+    catalogue.add("start new wave2", [] {
+        return painted(40, 44, [](Canvas& canvas) {
+            canvas.shaded(symbolPath(Symbol::forward).scaled(1.3).rotated(1.5708).moved({0, 2}), 0x7EE03E, 2.4, 1.6);
+        });
+    });
+    catalogue.add("upgrades available", [] {
+        return painted(130, 70, [](Canvas& canvas) {
+            const Box box = Box::around({0, -5}, 104, 46);
+            castShadow(canvas, Path::rect(box, 7));
+            hidePanel(canvas, box, 5);
+            letter(canvas, "UPGRADES\nAVAILABLE!", box.centre(), {.size = 15.5, .colour = 0xB02A1C, .leading = 1.02});
+        });
+    });
+}
+
+}  // namespace
+
+void addLevelSelect(Catalogue& catalogue) {
+    for (const Page& page : worldPages) {
+        catalogue.add(page.nameKey, [&page] { return pageName(page); });
+        catalogue.add(page.pictureKey, [&page] { return framed(sceneOf(page)); });
+        catalogue.add(std::string(page.pictureKey) + "_locked", [&page] { return lockedScene(page); });
+    }
+    catalogue.add(closingPage.nameKey, [] { return pageName(closingPage); });
+    catalogue.add(closingPage.pictureKey, closingScene);
+    catalogue.add("level window", pageBoard);
+    catalogue.add("level board", ratingBoard);
+    addButton(catalogue, "button_play_out", "button_play_over", [](Press press) {
+        return labelButton("PLAY", 156, 56, goColour, press).shifted({2, 2});
+    });
+    addMenuBasics(catalogue);
+    addPageArrows(catalogue);
+    addStages(catalogue);
+    addSideButtons(catalogue);
+}
+
+}  // namespace art

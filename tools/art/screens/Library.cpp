@@ -1,0 +1,187 @@
+#include <array>
+
+#include "paint/Filters.h"
+#include "paint/Lettering.h"
+#include "screens/Controls.h"
+#include "screens/Portraits.h"
+#include "screens/Screen.h"
+#include "screens/Screens.h"
+#include "widgets/Panels.h"
+#include "widgets/Signs.h"
+
+namespace art {
+namespace {
+
+constexpr double tileSize = 68;
+constexpr int dinosaurEntries = 24;
+
+// The number of each building's normal picture, in the order of `Building`. The selected picture has the next.
+constexpr std::array buildingPictureNumbers{4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 28, 30, 24, 26,
+                                            32, 34, 36, 38, 40, 42, 44, 52, 48, 50, 56, 58, 60};
+
+struct Family {
+    const char* name;
+    Building first;
+};
+constexpr std::array<Family, 5> families{{{"ARROW\nTOWERS", Building::arrowHut},
+                                          {"FIRE\nTOWERS", Building::fireHut},
+                                          {"STONE\nTOWERS", Building::stoneHut},
+                                          {"SUPPORT\nSTONES", Building::swiftStone},
+                                          {"CORRUPT\nPILES", Building::freezingPile}}};
+
+Picture tab(const char* label, bool active) {
+    return painted(144, 64, [=](Canvas& canvas) {
+        const double top = active ? -28 : -20;
+        const Path shape = Path::roundedPolygon({{-62, top}, {62, top}, {70, 26}, {-70, 26}}, 9);
+        wood(canvas, shape, 4, active ? Colour(0xE0A04A) : darkWoodColour);
+        const TextStyle style = active ? displayStyle(25, 0xFFFFFF, 0xFFEDB8) : displayStyle(21, 0xE0CCAC, 0xC0A078);
+        letter(canvas, label, {0, -2}, style);
+    });
+}
+
+void paintLibraryBoard(Canvas& canvas) {
+    const Box box{146, 72, 622, 472};
+    framedHide(canvas, box, 14);
+}
+
+Picture title() {
+    return painted(360, 60, [](Canvas& canvas) {
+        letter(canvas, "LIBRARY", {0, 4}, displayStyle(34));
+        for (const double side : {-1.0, 1.0}) bone(canvas, {side * 88, 5}, {side * 150, 5}, 7);
+    });
+}
+
+// Ropes that fork from each parent to its children. The rows of a tree are 90 apart.
+Picture forks(const std::vector<std::pair<double, std::vector<double>>>& childrenOfParents) {
+    Path ropes;
+    for (const auto& [parent, children] : childrenOfParents) {
+        for (const double child : children) {
+            const double bend = std::clamp(child - parent, -8.0, 8.0);
+            ropes += Path::line({{parent, -20}, {parent, -8}})
+                         .quadTo({parent, 0}, {parent + bend, 0})
+                         .lineTo({child - bend, 0})
+                         .quadTo({child, 0}, {child, 8})
+                         .lineTo({child, 20});
+        }
+    }
+    return painted(300, 56, [&](Canvas& canvas) {
+        canvas.stroke(ropes, inkColour, 7.5);
+        canvas.stroke(ropes, 0xC98B46, 5);
+        stitches(canvas, ropes, darkWoodColour, 5);
+    });
+}
+
+Picture familyName(int page) {
+    const Family& family = families[page - 1];
+    const Colour colour = backdropOf(family.first);
+    TextStyle style = displayStyle(22, lighter(colour, 0.75), colour);
+    style.leading = 1;
+    return painted(120, 64, [&](Canvas& canvas) { letter(canvas, family.name, {}, style); });
+}
+
+// The three buildings of a family that has no tree, standing together.
+Picture familyPicture(Building first) {
+    return iconTile(84, backdropOf(first), false,
+                    [=](Canvas& canvas) {
+                        constexpr std::array<Vec2, 3> places{{{0, -5}, {-7.5, 5}, {7.5, 5}}};
+                        for (int member = 0; member < 3; ++member) {
+                            const auto building = static_cast<Building>(static_cast<int>(first) + member);
+                            canvas.draw(fitted(buildingPicture(building), Box::around(places[member], 17, 19)));
+                        }
+                    })
+        .shifted({0, -8});
+}
+
+Picture lock() {
+    return painted(tileSize, tileSize, [](Canvas& canvas) {
+        canvas.fill(tileOutline().scaled(tileSize / 40), Colour(0x2A2034).alpha(0.84));
+        drawSign(canvas, Sign::lock, {0, -1}, 32);
+    });
+}
+
+Picture newBadge() {
+    return painted(56, 28, [](Canvas& canvas) {
+        canvas.shaded(Path::rect(Box::centred(46, 19), 8), 0xF0382C, 2);
+        letter(canvas, "NEW!", {0, -0.4}, {.size = 15, .weight = 0.3});
+    });
+}
+
+// A figure's sign and name, before the place where the game writes the figure.
+struct Statistic {
+    Sign sign;
+    const char* name;
+    Vec2 at;
+};
+
+// The game shows an info box half as large again. A rule is drawn across it at each of the heights `rules`.
+Picture infoBox(double height, const std::vector<double>& rules, const std::vector<Statistic>& statistics) {
+    const Box box = Box::centred(144, height);
+    return painted(box.width() + 12, height + 14, [&](Canvas& canvas) {
+        wood(canvas, Path::hewn(box.grown(3.5), 7, 0.8, 2), 2, darkWoodColour, 2);
+        canvas.inked(Path::rect(box, 4), Paint::radial({}, 110, 0xFFFAE8, 0xF8E6BC), 0.7);
+        canvas.clipped(Path::rect(box, 4), [&] {
+            canvas.fill(Path::rect({box.left, box.top, box.right, rules[0]}), 0xFFD270);
+        });
+        for (const double y : rules) canvas.stroke(Path::line({{box.left + 1, y}, {box.right - 1, y}}), 0xC9944E, 0.8);
+        for (const Statistic& statistic : statistics) {
+            drawSign(canvas, statistic.sign, statistic.at, 15);
+            letter(canvas, statistic.name, statistic.at + Vec2{10, 0},
+                   {.size = 9, .colour = darkWoodColour, .align = Align::left});
+        }
+    });
+}
+
+void addInfoBoxes(Catalogue& catalogue) {
+    catalogue.add("status library dino box", [] {
+        return infoBox(134, {-47, 19},
+                       {{Sign::heart, "Health", {-60, -34}},
+                        {Sign::armour, "Armor", {-60, -14}},
+                        {Sign::speed, "Speed", {-60, 6}}});
+    });
+    catalogue.add("box keterangan2", [] {
+        return infoBox(134, {-47, 12}, {{Sign::damage, "Damage", {-54, 26}}, {Sign::speed, "Reload", {-54, 48}}});
+    });
+    catalogue.add("box keterangan3", [] { return infoBox(106, {-33}, {}); });
+}
+
+void addTowerPages(Catalogue& catalogue) {
+    for (std::size_t index = 0; index < buildingPictureNumbers.size(); ++index) {
+        const auto building = static_cast<Building>(index);
+        const int normal = buildingPictureNumbers[index];
+        catalogue.addNumbered("tower library_", normal, normal + 1, [=](int number) {
+            return iconTile(tileSize, backdropOf(building), number != normal,
+                            [=](Canvas& canvas) { paintPortrait(canvas, building); });
+        });
+    }
+    catalogue.add("tower library_46", [] { return familyPicture(Building::swiftStone); });
+    catalogue.add("tower library_54", [] { return familyPicture(Building::freezingPile); });
+    catalogue.addNumbered("name_", 1, 5, familyName);
+    catalogue.add("line_tower_attack_1", [] { return forks({{0, {-84, 84}}}); });
+    catalogue.add("line_tower_attack_2", [] { return forks({{-84, {-129, -39}}, {84, {44, 129}}}); });
+    catalogue.add("line_tower_support", [] { return forks({{0, {-100, 0, 100}}}); });
+}
+
+Picture dinosaurTile(int number) {
+    const auto species = static_cast<Species>((number - 1) / 2);
+    const bool selected = number % 2 == 0;
+    return iconTile(tileSize, backdropOf(species), selected,
+                    [=](Canvas& canvas) { paintPortrait(canvas, species, selected); });
+}
+
+}  // namespace
+
+void addLibrary(Catalogue& catalogue) {
+    addMenuBasics(catalogue);
+    addPageArrows(catalogue);
+    catalogue.add("dino library board", [] { return paintedInPlace(screenArea, {384, 276}, paintLibraryBoard); });
+    catalogue.add("dino_library_text (1)", title);
+    catalogue.addNumbered("tab library", 1, 4,
+                          [](int number) { return tab(number <= 2 ? "DINOS" : "TOWERS", number % 2 == 0); });
+    catalogue.addNumbered("dino library button sprite_", 1, 2 * dinosaurEntries, dinosaurTile);
+    catalogue.add("dino library lock", lock);
+    catalogue.add("library new", newBadge);
+    addInfoBoxes(catalogue);
+    addTowerPages(catalogue);
+}
+
+}  // namespace art

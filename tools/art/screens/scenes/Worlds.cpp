@@ -1,0 +1,85 @@
+#include "screens/scenes/Worlds.h"
+
+#include "screens/landscape/Foliage.h"
+#include "screens/landscape/Vistas.h"
+#include "screens/scenes/Cast.h"
+
+// The rating board covers the bottom quarter of these, so faces keep above it.
+namespace art {
+
+using namespace scenery;
+
+void paintMeadowScene(Canvas& canvas) {
+    paintValley(canvas);
+    paintTrail(canvas, {{400, 332}, {330, 356}, {430, 400}, {330, 560}}, 420);
+    paintFigures(canvas, dayAmbience,
+                 {{leafyTree(1), {50, 420}, 3.8},
+                  {hut(), {170, 372}, 1.9},
+                  {leafyTree(2), {735, 385}, 2.8},
+                  {striding(Species::iguanodon), {560, 440}, 4.2, beastLeft},
+                  {striding(Species::babyTriceratops, 0.6), {290, 450}, 4, beastRight},
+                  {berryBush(1), {80, 510}, 4},
+                  {flowers(2), {700, 500}, 3.6}});
+}
+
+void paintDesertScene(Canvas& canvas) {
+    paintDesert(canvas);
+    paintFigures(canvas, {0xFFF4E0, 0xFFDCA0},
+                 {{stepPyramid(1), {400, 340}, 1.4},
+                  {palm(1), {70, 392}, 3.2},
+                  {palm(2), {150, 366}, 2.1},
+                  {striding(Species::triceratops), {520, 455}, 4, beastLeft},
+                  {striding(Species::babyRaptor, 0.6), {270, 420}, 2.8, beastLeft},
+                  {cactus(1), {725, 480}, 4.6},
+                  {skull(), {110, 495}, 3.4, beastRight}});
+}
+
+void paintMagmaScene(Canvas& canvas) {
+    paintMagmaValley(canvas);
+    paintFigures(canvas, {0xFFE0C8, 0xC8502C},
+                 {{deadTree(1, 0x4A3038), {90, 400}, 3},
+                  {crag(2, basalt), {200, 362}, 1.6},
+                  {roaring(Species::babyRex), {570, 470}, 4.2, beastLeft},
+                  flying(Species::littlePterodactyl, {170, 190}, 2.4, beastRight),
+                  {rockColumns(1), {745, 520}, 3},
+                  {boulder(3, basalt), {340, 505}, 3}});
+}
+
+void paintSnowScene(Canvas& canvas) {
+    paintSnowValley(canvas);
+    paintFigures(canvas, {0xEEF4FF, 0xE4ECFF},
+                 {{snowyPine(1), {45, 460}, 4.2},
+                  {snowyPine(2), {140, 375}, 2.2},
+                  {igloo(), {250, 380}, 2},
+                  {snowyPine(3), {735, 410}, 3},
+                  {striding(Species::brontosaurus), {520, 455}, 3.9, beastLeft},
+                  {snowman(), {190, 470}, 3.2},
+                  {crystals(1), {720, 510}, 3.2}});
+}
+
+void paintForestScene(Canvas& canvas) {
+    paintDarkForest(canvas);
+    paintFigures(canvas, {0xD4DCFF, 0x4C94A8},
+                 {{giantMushroom(1), {95, 450}, 3.6},
+                  {giantMushroom(2, 0x36B4C8), {700, 410}, 2.8},
+                  {roaring(Species::raptorKing), {450, 450}, 3.7, beastLeft},
+                  {mushrooms(1, 0x36B4C8), {190, 500}, 4},
+                  {mushrooms(2, 0xC85AD8), {690, 505}, 4.4}});
+    for (const Vec2 cap : {Vec2{95, 270}, Vec2{700, 280}}) canvas.glow(cap, 190, Colour(0x7A8CFF).alpha(0.35));
+}
+
+void paintFeastScene(Canvas& canvas) {
+    paintValleyAtDusk(canvas);
+    paintFigures(canvas, duskAmbience,
+                 {{hut(), {70, 385}, 2.6},
+                  {totem(), {710, 390}, 2.8},
+                  {berryHoard(1), {384, 400}, 2.6},
+                  {person(looks::hunter, stances::cheering(gear::meat())), {130, 470}, 5.6, -70},
+                  {person(looks::huntress, stances::cheering()), {265, 440}, 5, -76},
+                  {person(looks::child, stances::waving()), {500, 465}, 4.4, -104},
+                  {dinosaur(Species::babyIguanodon, {.jaw = 0.5, .headLift = 12}), {650, 480}, 4.6, beastLeft},
+                  {campfire(1), {384, 490}, 4}});
+    canvas.glow({384, 450}, 260, Colour(0xFF9030).alpha(0.45));
+}
+
+}  // namespace art
