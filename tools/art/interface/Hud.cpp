@@ -60,19 +60,12 @@ Picture waveBanner(std::string_view words, Colour colour) {
     });
 }
 
-Picture skillCover(double opacity, bool locked) {
-    return painted(skillSize, skillSize, [=](Canvas& canvas) {
-        canvas.fill(tileOutline() + tileOutline().moved({0, 1.5}), Colour(0x1E1626).alpha(opacity));
-        if (locked) drawSign(canvas, Sign::lock, {0, -0.5}, 20);
-    });
-}
-
 void addSkillButtons(Catalogue& catalogue) {
     catalogue.addNumbered("icon_skill_", 0, 7, [](int frame) {
         return skillIcon(static_cast<Skill>(frame / 2), skillSize, frame % 2 == 1);
     });
-    catalogue.add("icon_skill_8", [] { return skillCover(0.68, false); });
-    catalogue.add("lock 38_38", [] { return skillCover(0.76, true); });
+    catalogue.add("icon_skill_8", [] { return tileShade(skillSize, 0.62); });
+    catalogue.add("lock 38_38", [] { return tileLock(skillSize, 0.76); });
 }
 
 }  // namespace

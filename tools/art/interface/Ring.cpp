@@ -82,13 +82,6 @@ void coinHeap(Canvas& canvas) {
     drawSign(canvas, Sign::coin, {0, -4}, 20);
 }
 
-Picture lockedCover() {
-    return painted(iconSize, iconSize, [](Canvas& canvas) {
-        canvas.fill(tileOutline() + tileOutline().moved({0, 1.5}), 0x1E1626);
-        drawSign(canvas, Sign::lock, {0, -0.5}, 24);
-    });
-}
-
 // Two pairs of tusks bracket the slot. They keep to the gap between the rows above and below it in which the buttons
 // may stand, because the buttons are see-through.
 Picture ringFrame() {
@@ -113,7 +106,7 @@ Picture rangeCircle() {
         canvas.fill(Path::circle({}, radius - 1.2), light);
         canvas.layer(Blend::erase, 1, [&] {
             canvas.cover(
-                Paint::radial({}, radius - 4, {{0, light.alpha(0.45)}, {0.7, light.alpha(0.35)}, {1, light.alpha(0)}}));
+                Paint::radial({}, radius - 4, {{0, light.alpha(0.3)}, {0.7, light.alpha(0.2)}, {1, light.alpha(0)}}));
         });
     });
 }
@@ -144,7 +137,7 @@ void addRing(Catalogue& catalogue) {
     catalogue.addNumbered("icon_tower_", firstBuildingIcon, firstBuildingIcon + static_cast<int>(iconOrder.size()) - 1,
                           [](int number) { return buildingIcon(iconOrder.at(number - firstBuildingIcon)); });
     catalogue.add("button_sell_over", sellIcon);
-    catalogue.add("locked button", lockedCover);
+    catalogue.add("locked button", [] { return tileLock(iconSize, 1); });
     catalogue.add("bingkai 90_60", ringFrame);
     catalogue.add("circle", rangeCircle, Trim::none);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "interface/EndScenes.h"
 #include "paint/Filters.h"
 #include "paint/Lettering.h"
 #include "widgets/Buttons.h"
@@ -30,11 +31,11 @@ constexpr std::array<WindowButton, 5> windowButtons{{
     {"CONTINUE", "button_continue_1", "button_continue_0", goColour},
 }};
 
-Picture window(Box frame, int seed, const std::function<void(Canvas&)>& content) {
-    Canvas canvas(frame.grown(ornamentMargin));
-    framedHide(canvas, frame, seed);
-    content(canvas);
-    return canvas.picture();
+void inset(Canvas& canvas, Box box, void (*scene)(Canvas&, Box)) {
+    const Path shape = Path::hewn(box, 12, 1.5, 3);
+    canvas.stroke(shape, inkColour, 3.2);
+    canvas.clipped(shape, [&] { scene(canvas, box); });
+    canvas.innerShadow(shape, inkColour.alpha(0.4), 2.5, {0, 1});
 }
 
 Picture pauseBoard() {
@@ -46,6 +47,7 @@ Picture pauseBoard() {
 Picture winWindow() {
     constexpr Box frame{-180, -128, 180, 158};
     return window(frame, 5, [&](Canvas& canvas) {
+        inset(canvas, {-156, -112, 156, 40}, paintFeast);
         const Box shelf = Box::around({2, 63}, 318, 60);
         castShadow(canvas, Path::rect(shelf, 6));
         plank(canvas, shelf, 12);
@@ -58,24 +60,32 @@ Picture winWindow() {
 Picture loseWindow() {
     constexpr Box frame{-170, -150, 170, 170};
     return window(frame, 9, [&](Canvas& canvas) {
+        inset(canvas, {-146, -132, 146, 36}, paintRaid);
         banner(canvas, Box::around({0, frame.top - 2}, 250, 58), "DEFEAT", 0x6A4A8C);
     });
 }
 
 // It hangs below its position, where it covers the caption of the berries rather than the berries.
 Picture perfectBadge() {
-    return painted(250, 70,
+    return painted(280, 70,
                    [](Canvas& canvas) {
-                       banner(canvas, Box::centred(170, 32), "PERFECT!", 0xD8343C);
+                       banner(canvas, Box::centred(206, 31), "PERFECT!", 0xD8343C);
                        for (const double side : {-1.0, 1.0})
-                           drawSign(canvas, Sign::star, {side * 84, 1}, 34, side * 0.3);
+                           drawSign(canvas, Sign::star, {side * 76, 0}, 28, side * 0.3);
                    })
-        .shifted({2, 35});
+        .shifted({2, 37});
 }
 
 Picture savedBerry() { return shadowed(signPicture(Sign::berry, berrySize), 3, {}, 0xFFE680); }
 
 }  // namespace
+
+Picture window(Box frame, int seed, const std::function<void(Canvas&)>& content) {
+    Canvas canvas(frame.grown(ornamentMargin));
+    framedHide(canvas, frame, seed);
+    content(canvas);
+    return canvas.picture();
+}
 
 Picture windowBackdrop() {
     return painted(384, 256, [](Canvas& canvas) { canvas.cover(0x000000); });

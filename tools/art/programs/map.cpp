@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "data/Levels.h"
+#include "interface/Tutorials.h"
 #include "maps/MapPicture.h"
 #include "maps/SlotPicture.h"
 #include "programs/Program.h"
@@ -15,4 +16,5 @@ void art::fillAtlas(Catalogue& catalogue, const LevelChoice& level) {
         levelKey(level.number), [=] { return maps::mapPicture(level.number, file); }, Trim::none);
     catalogue.add(
         "build_" + std::to_string(world), [=] { return maps::slotPicture(world); }, Trim::none);
+    addTutorials(catalogue, level.number);
 }

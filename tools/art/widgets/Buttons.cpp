@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "paint/Lettering.h"
+#include "widgets/Signs.h"
 
 namespace art {
 namespace {
@@ -170,6 +171,18 @@ Picture soundButton(bool on) {
 }
 
 Path tileOutline() { return Path::rect({-18.7, -18.7, 18.7, 17.2}, 8); }
+
+Picture tileShade(double size, double opacity) {
+    const Path tile = (tileOutline() + tileOutline().moved({0, 1.5})).scaled(size / 40);
+    return painted(size, size, [&](Canvas& canvas) { canvas.fill(tile, Colour(0x1E1626).alpha(opacity)); });
+}
+
+Picture tileLock(double size, double opacity) {
+    return painted(size, size, [=](Canvas& canvas) {
+        canvas.draw(tileShade(size, opacity));
+        drawSign(canvas, Sign::lock, {0, -0.5}, size * 0.55);
+    });
+}
 
 Picture iconTile(double size, Colour backdrop, bool lit, const std::function<void(Canvas&)>& content, double density) {
     Canvas canvas(size, size, density);

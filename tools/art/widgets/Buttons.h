@@ -36,6 +36,9 @@ Picture soundButton(bool on);
 // a scale at which the whole tile is 40 across.
 Picture iconTile(double size, Colour backdrop, bool lit, const std::function<void(Canvas&)>& content,
                  double density = standardDensity);
+// Laid over a tile that cannot be used just now, and over one that is locked.
+Picture tileShade(double size, double opacity);
+Picture tileLock(double size, double opacity);
 // The outline of a tile that is 40 across.
 Path tileOutline();
 
