@@ -24,9 +24,11 @@ public:
     // decided by this order: cells top-left, bottom-left, top-right, bottom-right, and within a cell as inserted.
     std::vector<Item*> search(const Rect& rect) const {
         std::vector<Item*> found;
-        root.search(rect, found);
+        forEachIn(rect, [&](Item& item) { found.push_back(&item); });
         return found;
     }
+    // The same without making a list. The visitor must not change the tree.
+    void forEachIn(const Rect& rect, const auto& visit) const { root.search(rect, visit); }
 
 private:
     // The cells are all made once. One that holds at most one item stands for an undivided leaf.
@@ -63,22 +65,22 @@ private:
             }
         }
 
-        void search(const Rect& rect, std::vector<Item*>& found) const {
+        void search(const Rect& rect, const auto& visit) const {
             if (count == 0 || !rect.overlaps(area)) return;
             if (rect.contains(area)) {
-                forEachItem([&](Item* item) { found.push_back(item); });
+                forEachItem(visit);
             } else if (count > 1 && !quarters.empty()) {
-                for (const Cell& quarter : quarters) quarter.search(rect, found);
+                for (const Cell& quarter : quarters) quarter.search(rect, visit);
             } else {
-                forEachItem([&](Item* item) {
-                    if (meets(*item, rect)) found.push_back(item);
+                forEachItem([&](Item& item) {
+                    if (meets(item, rect)) visit(item);
                 });
             }
         }
 
         void forEachItem(const auto& visit) const {
             if (count == 0) return;
-            for (Item* item : items) visit(item);
+            for (Item* item : items) visit(*item);
             for (const Cell& quarter : quarters) quarter.forEachItem(visit);
         }
 

@@ -18,7 +18,8 @@ AnimatedSprite& withShadow(AnimatedSprite& graphic) {
 }  // namespace
 
 void BuildingPicture::putOn(AnimatedSprite& sprite) const {
-    sprite.transform = {.x = at.x, .y = at.y};
+    sprite.transform.setPosition(at);
+    sprite.transform.visible = true;
     sprite.setFrames(frames);
     sprite.setFrameRate(rate);
     sprite.repeat = motion == Motion::loops;
@@ -30,7 +31,7 @@ void BuildingPicture::putOn(AnimatedSprite& sprite) const {
 }
 
 Building::Building(SceneNode& node, BuildingKind kind, EntityType type)
-    : EntityComponent(node),
+    : Defender(node),
       kind(kind),
       site(withShadow(graphic)),
       nodeStats(&statsOf(kind, 1)),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Controls.h"
-#include "net/EntityComponent.h"
+#include "dino/Defender.h"
 #include "towers/BuildingStats.h"
 #include "towers/ConstructionSite.h"
 #include "towers/Tower_slot.h"
@@ -20,7 +20,7 @@ struct BuildingPicture {
 
 // The life that everything on a slot shares: it is built, opens its menu when tapped, is upgraded and is sold.
 // A step is an update while the game is not paused.
-class Building : public EntityComponent {
+class Building : public Defender {
 public:
     static constexpr int constructionSteps = 60;
 
