@@ -1,9 +1,9 @@
 #include <array>
 
+#include "buildings/Emblems.h"
 #include "interface/Hud.h"
 #include "interface/Lessons.h"
 #include "interface/Ring.h"
-#include "paint/Filters.h"
 #include "scenery/Plants.h"
 #include "scenery/Village.h"
 #include "widgets/Signs.h"
@@ -33,9 +33,9 @@ void pickSlot(Diorama& view) {
 void pickCategory(Diorama& view) {
     view.field();
     view.slot({0, 28});
-    ring(view, {categoryIcon(Category::attack), categoryIcon(Category::support), categoryIcon(Category::corrupt)},
+    ring(view, {categoryIcon(Category::attack, true), categoryIcon(Category::support), categoryIcon(Category::corrupt)},
          {0, -24});
-    view.tap({-30, -10});
+    view.tap({-47, 3});
 }
 
 void pickHut(Diorama& view) {
@@ -108,22 +108,22 @@ void callEarly(Diorama& view) {
     gain(view, "+75", {82, -4});
 }
 
-void supported(Diorama& view, Building stone, Building tower, const char* badge, Colour colour) {
+void supported(Diorama& view, Building stone, Building tower, const Emblem& gift) {
     view.field();
     constexpr Vec2 towerAt{32, 6}, stoneAt{-32, 60};
-    view.reach({-20, 36}, 108, colour);
-    view.canvas.glow(towerAt + Vec2{0, -20}, 60, colour);
+    view.reach({-20, 36}, 108, gift.colour);
+    view.canvas.glow(towerAt + Vec2{0, -20}, 60, gift.colour);
     view.building(tower, towerAt, 1.1);
     view.building(stone, stoneAt, 1.1);
     view.arrow({-40, -16}, {-4, -42}, -0.22);
-    view.canvas.draw(fitted(effectPicture(badge), Box::around({-44, -60}, 36, 36)));
+    Path sign;
+    for (const std::vector<Vec2>& outline : gift.outlines) sign += Path::polygon(outline).scaled(11, -11);
+    view.control(roundButton(44, gift.colour, Press::up, [&](Canvas& face) { emboss(face, sign); }), {-46, -60});
 }
 
-void swiftness(Diorama& view) { supported(view, Building::swiftStone, Building::stoneHut, "effect_wind_1", 0x38B6FF); }
-void power(Diorama& view) { supported(view, Building::powerStone, Building::arrowHut, "effect_attack_1", 0xFF5A3A); }
-void sharpness(Diorama& view) {
-    supported(view, Building::sharpeyeStone, Building::fireHut, "effect_target_1", 0x58D048);
-}
+void swiftness(Diorama& view) { supported(view, Building::swiftStone, Building::stoneHut, swiftEmblem()); }
+void power(Diorama& view) { supported(view, Building::powerStone, Building::arrowHut, powerEmblem()); }
+void sharpness(Diorama& view) { supported(view, Building::sharpeyeStone, Building::fireHut, sharpeyeEmblem()); }
 
 void fireMisses(Diorama& view) {
     view.field();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "buildings/Overlays.h"
 #include "dinos/DinoEffects.h"
 #include "effects/Effects.h"
 #include "maps/MapPicture.h"
@@ -35,12 +34,6 @@ void paintHand(Canvas& canvas) {
 
 }  // namespace
 
-Picture effectPicture(const std::string& name) {
-    Catalogue effects;
-    for (const auto add : {addShots, addMarkers, addBlasts, addBuildingOverlays, addDinosaurEffects}) add(effects);
-    return effects.draw("^" + name + "$").at(0).picture;
-}
-
 void Diorama::field() { road(area.bottom + 100); }
 
 void Diorama::road(double y) {
@@ -72,7 +65,9 @@ void Diorama::prop(const Model& model, Vec2 at, double scale, double yaw) {
 }
 
 void Diorama::effect(const std::string& name, const Placement& placement) {
-    canvas.draw(effectPicture(name), placement);
+    Catalogue effects;
+    for (const auto add : {addShots, addMarkers, addBlasts, addDinosaurEffects}) add(effects);
+    canvas.draw(effects.draw("^" + name + "$").at(0).picture, placement);
 }
 
 void Diorama::control(const Picture& picture, Vec2 at, double scale) {

@@ -9,9 +9,6 @@
 
 namespace art {
 
-// One of the game's shots, markers or blasts, by its name in the atlas.
-Picture effectPicture(const std::string& name);
-
 // A small staged view of a level, made of the game's own pictures, for a tutorial page. (0, 0) is its middle, and
 // what is added later stands in front.
 class Diorama {
@@ -30,6 +27,7 @@ public:
     void flyer(Species species, Vec2 at, double height);
     void prop(const Model& model, Vec2 at, double scale = 1, double yaw = 0);
 
+    // One of the game's shots, markers or blasts, by its name in the atlas.
     void effect(const std::string& name, const Placement& placement);
     // A button or a panel, which floats over the field.
     void control(const Picture& picture, Vec2 at, double scale = 1);

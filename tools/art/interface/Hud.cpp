@@ -88,7 +88,7 @@ Picture wavePanel() {
 }
 
 Picture waveButton(Press press) {
-    return roundButton(54, stopColour, press,
+    return roundButton(54, 0xF5281E, press,
                        [](Canvas& canvas) { emboss(canvas, symbolPath(Symbol::play), {.scale = 1.05}); });
 }
 

@@ -1,6 +1,7 @@
 #include "interface/Ring.h"
 
 #include <array>
+#include <numbers>
 #include <string_view>
 
 #include "paint/Filters.h"
@@ -37,9 +38,9 @@ Colour backdropOf(Building building) {
 }
 
 // A tile with a word across its foot.
-Picture captioned(std::string_view word, Colour backdrop, const std::function<void(Canvas&)>& emblem) {
+Picture captioned(std::string_view word, Colour backdrop, bool lit, const std::function<void(Canvas&)>& emblem) {
     Canvas canvas(iconSize, iconSize, iconDensity);
-    canvas.draw(iconTile(iconSize, backdrop, false, emblem, iconDensity));
+    canvas.draw(iconTile(iconSize, backdrop, lit, emblem, iconDensity));
     canvas.inked(Path::rect({-18.2, 8.6, 18.2, 17}, 3), darker(backdrop, 0.6), 0.9);
     letter(canvas, word, {0, 12.8}, narrowed({.size = 8.2, .tracking = 0.2}, word, 33));
     return canvas.picture();
@@ -50,14 +51,14 @@ void crossedSpears(Canvas& canvas) {
         canvas.placed({.at = {0, -1}, .mirrored = mirrored}, [&] {
             canvas.shaded(Path::taper({{-10, 10}, {5, -5}}, {2.6, 2.6}), woodColour, 1, 0.8);
             const Path head = Path::roundedPolygon({{0, -8.5}, {3.8, 1}, {0, 4}, {-3.8, 1}}, 0.8);
-            canvas.shaded(head.rotated(0.785).moved({7, -7}), 0xDCE4EE, 1.4, 0.8);
+            canvas.shaded(head.rotated(std::numbers::pi / 4).moved({7, -7}), 0xDCE4EE, 1.4, 0.8);
         });
     }
 }
 
 void risingArrows(Canvas& canvas) {
     for (const auto& [at, scale] : {std::pair{Vec2{-9, 1}, 0.5}, {{9, 1}, 0.5}, {{0, -3}, 0.9}}) {
-        const Path arrow = symbolPath(Symbol::forward).rotated(-1.5708).scaled(scale).moved(at);
+        const Path arrow = symbolPath(Symbol::forward).rotated(-std::numbers::pi / 2).scaled(scale).moved(at);
         canvas.shaded(arrow, goldColour, 1.8 * scale, 0.9);
     }
 }
@@ -122,13 +123,13 @@ Picture buildingIcon(Building building, bool lit) {
         iconSize, backdropOf(building), lit, [&](Canvas& canvas) { canvas.draw(haloed); }, iconDensity);
 }
 
-Picture categoryIcon(Category category) {
-    if (category == Category::attack) return captioned("ATTACK", 0xE23A2A, crossedSpears);
-    if (category == Category::support) return captioned("SUPPORT", supportBackdrop, risingArrows);
-    return captioned("CORRUPT", corruptBackdrop, skull);
+Picture categoryIcon(Category category, bool lit) {
+    if (category == Category::attack) return captioned("ATTACK", 0xE23A2A, lit, crossedSpears);
+    if (category == Category::support) return captioned("SUPPORT", supportBackdrop, lit, risingArrows);
+    return captioned("CORRUPT", corruptBackdrop, lit, skull);
 }
 
-Picture sellIcon() { return captioned("SELL", 0xB5651F, coinHeap); }
+Picture sellIcon() { return captioned("SELL", 0xB5651F, false, coinHeap); }
 
 void addRing(Catalogue& catalogue) {
     catalogue.add("icon_tower_1", [] { return categoryIcon(Category::support); });

@@ -9,7 +9,7 @@ enum class Category { attack, support, corrupt };
 
 // Each is 40 across; the game shows it half as large again.
 Picture buildingIcon(Building building, bool lit = false);
-Picture categoryIcon(Category category);
+Picture categoryIcon(Category category, bool lit = false);
 Picture sellIcon();
 
 // Adds the buttons that open round a slot or a building, their frame and the range circle.

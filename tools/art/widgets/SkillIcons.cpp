@@ -1,7 +1,6 @@
 #include "widgets/SkillIcons.h"
 
 #include <array>
-#include <numbers>
 
 #include "widgets/Buttons.h"
 #include "widgets/Signs.h"
@@ -19,21 +18,21 @@ void lightning(Canvas& canvas) {
 
 // A casting net, weighted with stones.
 void entrapment(Canvas& canvas) {
-    constexpr int weights = 6;
-    const auto corner = [](int i, double radius) { return polar(radius, 2 * std::numbers::pi * i / weights + 0.3); };
-    Path net;
-    for (int i = 0; i < weights; ++i) {
-        net += Path::line({{}, corner(i, 12)});
-        for (const double radius : {6.2, 12.0}) {
-            const Vec2 from = corner(i, radius), to = corner(i + 1, radius);
-            net.moveTo(from).quadTo(mix(from, to, 0.5) * 0.86, to);
-        }
+    constexpr double hem = 10.5;
+    const Path dome =
+        Path::blob({{0, -13.5}, {9.5, -8}, {13, hem}, {13, hem}, {0, hem + 1}, {-13, hem}, {-13, hem}, {-9.5, -8}});
+    Path mesh = dome;
+    for (const double x : {-27.0, -18.0, -9.0, 0.0, 9.0}) {
+        const Path cord = Path::line({{x, -14}, {x + 24, 14}});
+        mesh += cord + cord.mirrored();
     }
-    canvas.placed({{0, -0.6}}, [&] {
-        canvas.stroke(net, inkColour, 2.9);
-        canvas.stroke(net, 0xFFE3A0, 1.4);
-        for (int i = 0; i < weights; ++i) canvas.shaded(Path::circle(corner(i, 12), 2.3), 0xC4C0C4, 1, 0.8);
+    canvas.stroke(dome, inkColour, 2.8);
+    canvas.clipped(dome, [&] {
+        canvas.stroke(mesh, inkColour, 2.3);
+        canvas.stroke(mesh, 0xFFEDB8, 1.2);
     });
+    canvas.stroke(dome, 0xFFEDB8, 1.3);
+    for (const double x : {-12.0, -4.0, 4.0, 12.0}) canvas.shaded(Path::circle({x, hem + 0.5}, 2.2), 0xC4C0C4, 1, 0.8);
 }
 
 void eggnition(Canvas& canvas) {
@@ -46,7 +45,7 @@ void eggnition(Canvas& canvas) {
 
 void headKnock(Canvas& canvas) {
     canvas.inked(Path::star({-5, 4}, 12.5, 7, 8), Paint::radial({-5, 4}, 11, 0xFFFFFF, 0xFFD83A), 0.7);
-    canvas.placed({.at = {12, 11}, .turn = -0.78}, [&] {
+    canvas.placed({.at = {13, 13}, .turn = -0.78}, [&] {
         const Path club = Path::blob({{-1.8, 0},
                                       {-2.2, -9},
                                       {-5.6, -20},
@@ -57,9 +56,12 @@ void headKnock(Canvas& canvas) {
                                       {2.3, -9},
                                       {1.9, 0},
                                       {0, 1.4}});
+        for (const Vec2 spike : {Vec2{-9.5, -18}, Vec2{-7.5, -29}, Vec2{1, -33}, Vec2{9, -26}, Vec2{9, -16}}) {
+            canvas.inked(Path::taper({{0, -22}, spike}, {8, 0.3}), boneColour, 0.8);
+        }
         canvas.shaded(club, woodColour, 2, 1);
-        for (const Vec2 knot : {Vec2{-1.6, -23}, Vec2{2, -18.5}, Vec2{-1, -15}}) {
-            canvas.fill(Path::ellipse(knot, 0.9, 1.4), darkWoodColour);
+        for (const double x : {-2.0, 1.4}) {
+            canvas.fill(Path::taper({{x, -25 - x}, {x * 0.3, -10}}, {0, 1, 0}), darkWoodColour);
         }
         canvas.shaded(Path::rect({-2.8, -6.5, 2.8, -3}, 1), boneColour, 0.8, 0.7);
     });
@@ -74,7 +76,7 @@ struct Emblem {
 
 // In the order of `Skill`.
 constexpr std::array<Emblem, 4> emblems{
-    {{0x3157C4, lightning}, {0x2F9E4A, entrapment}, {0xA544C4, eggnition}, {0xE2562A, headKnock}}};
+    {{0x3157C4, lightning}, {0x2F9E4A, entrapment}, {0xA544C4, eggnition}, {0xD8302A, headKnock}}};
 
 const Emblem& emblemOf(Skill skill) { return emblems.at(static_cast<std::size_t>(skill)); }
 
