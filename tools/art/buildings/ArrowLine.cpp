@@ -113,38 +113,39 @@ Model poisonSpear(Frame frame) {
 
 void addTubes(Model& model, const Transform& where, bool loaded) {
     const auto joint = model.joint(where);
-    const Material bamboo = Material(0x9BD14A).striped(0x5C9430, {0, 7.5, 0}, 0.14).inked(0.7);
+    const Material bamboo = Material(0xE9C852).striped(0xA8862A, {0, 11, 0}, 0.08).glowing(0.2).inked(0.8);
     for (int tube = -2; tube <= 2; ++tube) {
-        const double reach = 23 - std::abs(tube) * 2.4;
-        const auto fan = model.joint(at({tube * 3.6, 0, -std::abs(tube) * 1.2}).pitched(tube * -11));
+        const double reach = 30 - std::abs(tube) * 3.2;
+        const auto fan = model.joint(at({tube * 3.4, 0, -std::abs(tube) * 1.2}).pitched(tube * -13));
         model.newSolid();
-        model.cone({}, {0, reach, 0}, 2.7, 3.4, bamboo);
-        model.ball({0, reach + 0.6, 0}, 2.5, hollow).cut();
+        model.cone({}, {0, reach, 0}, 2.6, 3.7, bamboo);
+        model.torus({0, reach - 0.6, 0}, 3.4, 1.2, Material(leafGreen).inked(0.6));
+        model.ball({0, reach + 0.6, 0}, 2.6, hollow).cut();
         if (loaded)
-            model.add(gear::arrow(), at({0, reach - 1.5, 0}).scaled(1.1));
+            model.add(gear::arrow(), at({0, reach - 2, 0}).scaled(1.35));
         else
-            sparkle(model, {0, reach + 6, 0}, 5, 0xFFF6B8);
+            model.ellipsoid({0, reach + 6, 0}, {3, 2.6, 2.6}, Material(0xFFF6E0).glowing(0.6).inked(0.4));
     }
     model.newSolid();
-    model.box({0, 7, -1}, {13, 2.2, 5.4}, 2,
-              Material(gear::ropeColour).striped(0xB98F4A, {0, 1.5, 0}, 0.25).inked(0.6));
+    model.box({0, 7, -1}, {12.6, 2.6, 5.4}, 2,
+              Material(leafGreen).striped(darker(leafGreen, 0.3), {0, 1.8, 0}, 0.2).inked(0.6));
 }
 
 Model arrowBlaster(Frame frame) {
     Model model;
-    const bool firing = frame.index == 1;
+    const bool spent = frame.index == 1;
     boulders(model, 21, 5, granite, 2);
-    palisade(model, {0, 27, 21, 18}, darkTimber);
-    rope(model, {0, 9, 0}, 20.4);
-    deck(model, 29, 19, timber);
-    skirt(model, 27, 20.4, 10, leafGreen, 30);
+    palisade(model, {0, 24, 21, 17}, timber);
+    rope(model, {0, 9, 0}, 20);
+    deck(model, 26, 17);
+    skirt(model, 24, 18.4, 9, leafGreen, 36);
     for (const double side : {-1, 1}) {
-        tusk(model, at({side * 18, 27, 4}).stretched({side, 1, 1}), 17);
-        addQuiver(model, at({side * 21, 1, 13}).pitched(side * -12).scaled(0.85));
+        tusk(model, at({side * 16, 23, 8}).stretched({side, 1, 1}).pitched(-22), 15);
+        addQuiver(model, at({side * 20, 1, 14}).pitched(side * -12).scaled(0.85));
     }
-    addTubes(model, at({0, 28, 0}).rolled(10).stretched({firing ? 1.12 : 1, firing ? 0.86 : 1, 1}), !firing);
-    shield(model, at({0, 35, 7.5}).scaled(0.85), emberRed);
-    doorway(model, onWall(22, front, 2), hollow, timber);
+    addTubes(model, at({0, 25, 1}).rolled(-8).stretched({spent ? 1.08 : 1, spent ? 0.9 : 1, 1}), !spent);
+    skull(model, at({0, 35, 7}).rolled(-12).scaled(1.05));
+    doorway(model, onWall(22, front, 2), hollow, darkTimber);
     return model;
 }
 
@@ -200,8 +201,8 @@ void addPlanter(Model& model) {
 Model acidSpray(Frame frame) {
     Model model;
     addPlanter(model);
-    const double swell = frame.key({1, 1.17, 0.86, 1.05});
-    const bool spraying = frame.index == 2;
+    const double swell = frame.key({1, 0.86, 1.14, 0.96});
+    const bool spraying = frame.index == 1;
     const auto bulb = model.joint(at({0, 12, 0}).stretched({swell, 1 / swell, swell}));
     const Material rind =
         Material(0x9F45D8).faded(0xE06BD8, {0, 12, 0}, {0, 40, 0}).spotted(acid, 5.6, 0.33).glossy(0.6);
@@ -224,9 +225,9 @@ Model acidSpray(Frame frame) {
 void addTrapJaw(Model& model, const Transform& where, double size) {
     const auto joint = model.joint(where.scaled(size));
     model.newSolid();
-    model.ellipsoid({0, 0, 9}, {13, 10, 13}, Material(0x8F3FD0).spotted(0xE9B6FF, 5, 0.3).glossy(0.5));
+    model.ellipsoid({0, 0, 9}, {13, 10, 13}, Material(0x8EDB34).striped(0x7A36B8, {6.5, 0, 0}, 0.3).glossy(0.5));
     model.box({0, -6, 9}, {15, 6, 15}, 0, Material(0xD8384F).glowing(0.5)).cut();
-    model.torus({0, 0.4, 9}, 12.2, 1.8, Material(acid).inked(0.6));
+    model.torus({0, 0.4, 9}, 12.2, 1.8, Material(0xE85BC8).inked(0.6));
     for (int tooth = -3; tooth <= 3; ++tooth) {
         const Vec3 root = Vec3{0, 0, 9} + around(11, front + tooth * 27);
         model.limb(root, root - Vec3{0, 5, 0}, 1.8, 0.3, Material(0xFFFFFF).glowing(0.5).inked(0.5));
@@ -248,8 +249,12 @@ Model toxicSpurt(Frame frame) {
     const double lunge = frame.key({0, 2.5, -1.5, -0.5}), gape = frame.key({36, 48, 14, 24});
     const Material stalk = Material(0x4DB53A).striped(0x35922F, {0, 4, 0}, 0.25);
     model.newSolid();
-    model.curve({{{0, 10, 0}, 6.5}, {{5, 21, -3}, 4.6}, {{2, 33, -9}, 4}, {{0, 43 + lunge, -8}, 5}}, stalk);
-    addTrapHead(model, at({0, 43 + lunge, -7}).yawed(-24).rolled(-8).scaled(1.08), gape);
+    model.curve({{{0, 10, 0}, 6.5}, {{5, 21, -3}, 4.6}, {{2, 33, -9}, 4}, {{0, 42 + lunge, -12}, 5}}, stalk);
+    const Transform neck = at({1, 42 + lunge, -7}).yawed(-16).rolled(-8);
+    addTrapHead(model, neck, gape);
+    Model ruff;
+    rosette(ruff, 0, 25, gear::venomColour, 12);
+    model.add(ruff, neck.moved({0, 2, 1}).rolled(72));
     for (const double side : {-1, 1}) {
         model.newSolid();
         model.curve({{{side * 4, 12, 3}, 2.4}, {{side * 15, 16, 3}, 1.9}, {{side * 19, 25 - lunge, 3}, 1.9}}, stalk);

@@ -4,33 +4,52 @@
 
 #include "buildings/Design.h"
 #include "model/Render.h"
-#include "paint/Canvas.h"
+#include "paint/Filters.h"
 #include "people/Stances.h"
 
 namespace art {
 namespace {
 
+// A heavier outline than the scenery has, so that what the player built is the first thing seen.
+Picture standingOut(const Picture& picture) { return outlined(picture, 0.4); }
+
 void addAnimation(Catalogue& catalogue, const Animation& animation, Vec2 offset) {
-    addFrames(
-        catalogue, animation.prefix, animation.numbers,
-        [offset, build = animation.build, density = catalogue.density](Frame frame) {
-            return render(build(frame), {.grounded = true, .density = density}).shifted(Vec2{0, footDrop} - offset);
-        });
+    addFrames(catalogue, animation.prefix, animation.numbers,
+              [offset, build = animation.build, density = catalogue.density](Frame frame) {
+                  return standingOut(render(build(frame), {.ink = 0.85, .grounded = true, .density = density}))
+                      .shifted(Vec2{0, footDrop} - offset);
+              });
 }
 
 constexpr std::size_t throwFrames = 4;
 
+struct Thrower {
+    double yaw;
+    // Chosen so that the raised arm shows beside the head.
+    bool leftHanded = false;
+};
+
 // The shot leaves as the first frame ends. An idle figure holds the third and a finished throw the fourth, so both of
 // those are at rest.
 Stance throwStance(std::size_t frame, const Model& weapon) {
-    const std::array<Stance, throwFrames> steps{stances::windingUp(weapon), stances::releasing(), stances::ready(),
-                                                stances::guarding(weapon)};
+    // At this size a wind-up has to be larger than life to be seen.
+    Stance windUp = stances::windingUp(weapon);
+    windUp.right.position = {-4.5, 25.5, 11};
+    windUp.right.aim = {1, 0.7, 0.15};
+    windUp.twist = 0;
+    Stance release = stances::releasing();
+    release.right.position = {11, 16, 7};
+    release.twist = 10;
+    const std::array<Stance, throwFrames> steps{windUp, release, stances::ready(),
+                                                weapon.parts().empty() ? Stance{} : stances::guarding(weapon)};
     return steps.at(frame);
 }
 
-void addThrower(Catalogue& catalogue, const std::string& name, const Model& figure, double yaw) {
+void addThrower(Catalogue& catalogue, const std::string& name, const Look& look, const Stance& stance, Thrower seen) {
     catalogue.add(name, [=, density = catalogue.density] {
-        return render(figure, {.yaw = yaw, .scale = crewScale, .ink = 0.85, .density = density}).shifted({0, soleDrop});
+        const Model figure = person(look, seen.leftHanded ? stances::otherHanded(stance) : stance);
+        return standingOut(render(figure, {.yaw = seen.yaw, .scale = crewScale, .ink = 0.75, .density = density}))
+            .shifted({0, soleDrop});
     });
 }
 
@@ -38,21 +57,21 @@ void addThrower(Catalogue& catalogue, const std::string& name, const Model& figu
 void addThrowers(Catalogue& catalogue) {
     struct Facing {
         const char* name;
-        double yaw;
+        Thrower hunter;
         std::array<int, throwFrames> sniperNumbers;
         // The sniper's two side views each serve targets both above and below him, so they are more nearly in profile.
-        double sniperYaw;
+        Thrower sniper;
     };
-    constexpr std::array<Facing, 4> facings{{{"forward", -96, {0, 5, 8, 11}, -96},
-                                             {"left_bottom", -142, {12, 16, 19, 22}, -152},
-                                             {"left_up", 158, {23, 28, 31, 33}, -170},
-                                             {"backward", 92, {35, 38, 41, 44}, 92}}};
+    constexpr std::array<Facing, 4> facings{{{"forward", {-96}, {0, 5, 8, 11}, {-84}},
+                                             {"left_bottom", {-134, true}, {12, 16, 19, 22}, {-146}},
+                                             {"left_up", {160}, {23, 28, 31, 33}, {-164}},
+                                             {"backward", {96}, {35, 38, 41, 44}, {96}}}};
     for (const Facing& facing : facings)
         for (std::size_t frame = 0; frame < throwFrames; ++frame) {
-            addThrower(catalogue, std::string("stoneman_") + facing.name + "_" + std::to_string(frame),
-                       person(looks::hunter, throwStance(frame, {})), facing.yaw);
+            addThrower(catalogue, std::string("stoneman_") + facing.name + "_" + std::to_string(frame), looks::hunter,
+                       throwStance(frame, {}), facing.hunter);
             addThrower(catalogue, "stoneman_stonesniper_" + std::to_string(facing.sniperNumbers.at(frame)),
-                       person(looks::marksman, throwStance(frame, gear::javelin())), facing.sniperYaw);
+                       looks::marksman, throwStance(frame, gear::javelin()), facing.sniper);
         }
 }
 

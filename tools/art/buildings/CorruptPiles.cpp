@@ -122,7 +122,7 @@ Model rottenMeat(Frame frame) {
     for (int rib = 0; rib < 3; ++rib)
         tusk(model, at({-15.0 - rib * 2, 4, -9.0 + rib * 8}).stretched({-1, 1, 1}), 27 - rib * 6);
     {
-        const auto haunch = model.joint(at({-3, 22, 0}).pitched(-38).rolled(-42));
+        const auto haunch = model.joint(at({-3, 22, 0}).pitched(-48).rolled(-38));
         model.newSolid();
         model.curve({{{0, -4, 0}, 14}, {{0, 5, 0}, 11.5}, {{0, 14, 0}, 5.5}}, flesh);
         const Material cutFace = Material(0xF08A98).patterned(0xFFE6D0, [](const SurfacePoint& point) {
@@ -130,12 +130,12 @@ Model rottenMeat(Frame frame) {
             return fromBone < 3.2 || fromBone > 10.4 ? 1 : 0;
         });
         model.box({0, -18, 0}, {16, 10, 16}, 0, cutFace.glowing(0.5)).cut();
-        model.add(gear::bone(25), at({0, 16, 0}));
+        model.add(gear::bone(27), at({0, 15, 0}).yawed(-20));
     }
     model.add(gear::meat(0xA8606A), at({9, 6, 17}).pitched(-62).scaled(1.15));
     skull(model, at({-12, 8, 19}).pitched(14).scaled(0.9));
     for (int fume = 0; fume < 3; ++fume) {
-        addFume(model, {-12 + fume * 11.0, 38.0 + fume % 2 * 6, -4}, frame.phase(fume * 0.3));
+        addFume(model, {-17 + fume * 10.0, 38.0 + fume % 2 * 6, -4}, frame.phase(fume * 0.3));
         addFly(model, around(17 + fume * 2, 360 * frame.phase() + fume * 130, 36 + fume * 7));
     }
     return model;

@@ -20,12 +20,6 @@ Material zigzagged(const Material& wall, Colour colour, double height) {
     });
 }
 
-// Dark rock with the fire showing through its cracks.
-Material smouldering(Colour rock) {
-    return weathered(rock).patterned(
-        lava, [](const SurfacePoint& point) { return std::abs(solidNoise(point.position / 7) - 0.5) < 0.028 ? 1 : 0; });
-}
-
 void addHearth(Model& model, const Transform& where, double flicker = 0) {
     doorway(model, where, Material(0x7A1C10).glowing(), lighter(basalt, 0.15));
     model.add(flameModel(8.5, flicker), where.moved({0, 0.5, 1.6}));
@@ -93,27 +87,37 @@ Model fireBurner(Frame /*still*/) {
     return model;
 }
 
+void addTeeth(Model& model, double height, double length) {
+    for (const double side : {-1, 1})
+        for (int tooth = 0; tooth < 4; ++tooth) {
+            const Vec3 root{side * (tooth == 0 ? 2 : 4.4 + tooth * 0.5), height,
+                            20.5 - tooth * 3.7 + (tooth == 1 ? 1 : 0)};
+            model.limb(root, root + Vec3{0, length, 0}, 1.6, 0.3, Material(0xFFFFFF).glowing(0.4).inked(0.5));
+        }
+}
+
+// It looks along +z, with a fire in its open jaws.
 void addRexSkull(Model& model, const Transform& where) {
     const auto joint = model.joint(where);
-    const Material bone = gear::boneColour;
+    const Material bone = Material(gear::boneColour).glowing(0.2);
     model.newSolid();
-    model.ellipsoid({0, 12, -2}, {13, 10, 11}, bone);
-    model.box({0, 10, 10}, {8, 4.6, 9}, 4, bone).blend(3);
+    model.ellipsoid({0, 12, -2}, {11, 10.5, 11}, bone);
+    model.box({0, 10.5, 11}, {6.8, 4.8, 12}, 4, bone).blend(4);
     for (const double side : {-1, 1}) {
-        model.limb({side * 4.5, 18, 6.5}, {side * 10.5, 20.5, 2}, 2, 2.4, bone).blend(1);
-        model.limb({side * 6.6, 15.6, 7.4}, {side * 9.4, 16.2, 4.6}, 2.2, 3, Material(0xE8301C).glowing()).cut();
-        model.ball({side * 3, 13.4, 17.6}, 1.5, hollow).cut();
+        model.limb({side * 5, 18, 7}, {side * 8, 21.5, -1}, 1.8, 2.4, bone).blend(1);
+        model.limb({side * 8.2, 15, 5.4}, {side * 10, 16, 0.6}, 2.4, 3.8, hollow).cut();
+        model.ellipsoid({side * 7.4, 11.6, 12}, {1.6, 1.8, 2.8}, hollow).cut();
+        model.ball({side * 3.2, 14.4, 20.4}, 1.4, hollow).cut();
     }
     model.newSolid();
-    model.box({0, -4, 7}, {8.6, 2.4, 10.5}, 2.3, bone);
-    for (int tooth = -3; tooth <= 3; ++tooth) {
-        const Vec3 root{tooth * 2.5 - tooth * std::abs(tooth) * 0.06, 0, 17 - tooth * tooth * 0.7};
-        const bool upper = tooth % 2 != 0;
-        model.limb(root + Vec3{0, upper ? 6.5 : -2.5, 0}, root + Vec3{0, upper ? 1.6 : 1.2, 0}, 1.6, 0.3,
-                   Material(0xFFFFFF).inked(0.5));
-    }
+    for (const double side : {-1, 1}) model.ball({side * 7.4, 15.6, 2}, 1.9, Material(0xFFC02E).glowing().inked(0));
+    addTeeth(model, 6.6, -4.6);
+    model.ellipsoid({0, 1.5, 3}, {6.6, 6, 10},
+                    Material(0xFF5A1F).faded(0xFFE04A, {0, 0, 2}, {0, 0, 13}).glowing().inked(0.4));
+    const auto jaw = model.joint(at({0, 1, -3}).rolled(20));
     model.newSolid();
-    model.ellipsoid({0, 2, 5}, {8.4, 5.5, 9.5}, molten());
+    model.box({0, -1.5, 11}, {6.6, 2.3, 12}, 2.2, bone);
+    addTeeth(model, 0.4, 3.4);
 }
 
 Model fireBurst(Frame /*still*/) {
@@ -123,29 +127,30 @@ Model fireBurst(Frame /*still*/) {
     slab(model, 27, 19, 4, basalt);
     addHearth(model, onWall(21.5, front, 2).rolled(-8));
     for (const double side : {-1, 1}) {
-        tusk(model, at({side * 16, 25, 3}).stretched({side, 1, 1}).pitched(-12), 22);
-        model.add(flameModel(24, 0.5 + side * 0.2), at({side * 8, 42, -11}).pitched(side * -20));
+        tusk(model, at({side * 18, 12, 8}).stretched({side, 1, 1}).pitched(-10), 18);
+        model.add(flameModel(24, 0.5 + side * 0.2), at({6 + side * 6, 38, -14}).pitched(side * -26 - 8));
     }
-    model.add(flameModel(33, 0.1), at({0, 44, -9}));
-    addRexSkull(model, at({0, 33, -1}).rolled(-10));
+    model.add(flameModel(33, 0.1), at({6, 42, -12}).pitched(-8));
+    addRexSkull(model, at({4, 34, -1}).yawed(-48).rolled(-14).scaled(1.05));
     return model;
 }
 
 Model fireballLauncher(Frame frame) {
     Model model;
     boulders(model, 21, 5, basalt, 7);
-    masonry(model, {0, 14, 21.5, 20}, 2, basalt);
-    slab(model, 16, 21, 3, 0xB5483A);
+    masonry(model, {0, 19, 21.5, 19}, 3, basalt);
+    slab(model, 22, 20.5, 3.5, clay);
+    skirt(model, 19, 20, 7, emberRed, 22);
     model.newSolid();
-    model.ellipsoid({0, 23, 0}, {16, 14, 14}, zigzagged(weathered(emberRed), gold, 29).glossy(0.4));
-    addHearth(model, at({0, 16, 14}).rolled(-8).scaled(1.05), frame.phase());
+    model.ellipsoid({0, 31, 0}, {15.5, 15, 14}, zigzagged(weathered(emberRed), gold, 38).glossy(0.4));
+    addHearth(model, at({0, 22, 14}).rolled(-8).scaled(1.15), frame.phase());
     for (int barrel = -2; barrel <= 2; ++barrel) {
-        const auto fan = model.joint(at({0, 24, -1}).pitched(barrel * -29).rolled(8));
+        const auto fan = model.joint(at({0, 33, -2}).pitched(barrel * -28).rolled(-6));
+        const double reach = 27 - std::abs(barrel) * 1.5;
         model.newSolid();
-        model.cone({0, 9, 0}, {0, 23, 0}, 3.4, 4.8, smouldering(basalt));
-        model.torus({0, 23, 0}, 4.4, 1.4, Material(gold).glossy().inked(0.6));
-        model.ball({0, 24.4, 0}, 3.7, molten());
-        model.add(flameModel(13.5, frame.phase(0.9 + barrel * 0.37)), at({0, 24, 1}).pitched(barrel * 20));
+        model.cone({0, 9, 0}, {0, reach, 0}, 2.6, 4.5, Material(gear::boneColour).striped(emberRed, {0, 9.5, 0}, 0.2));
+        model.torus({0, reach, 0}, 4.1, 1.3, Material(basalt).glossy().inked(0.6));
+        model.add(flameModel(14, frame.phase(barrel * 0.37)), at({0, reach + 0.5, 1}).pitched(barrel * 20));
     }
     return model;
 }
@@ -224,22 +229,26 @@ void addSunDisc(Model& model, const Transform& where, Frame frame) {
     model.curve({{{-3.6, -2.6, 3.6}, 0.8}, {{0, -5, 3.5}, 0.9}, {{3.6, -2.6, 3.6}, 0.8}}, features).paint();
 }
 
-Model sunTower(Frame frame) {
-    Model model;
+void addStepPyramid(Model& model) {
+    const auto cornerOn = model.joint(Transform{}.yawed(-24));
     for (int step = 0; step < 4; ++step) {
-        const double half = 20.5 - step * 4.2, height = 4.5 + step * 9;
+        const double half = 18.5 - step * 3.6, height = 4.5 + step * 9;
         model.newSolid();
-        model.box({0, height, 0}, {half, 4.5, half * 0.85}, 1.2,
-                  weathered(0xF0BC72).striped(0xC98A48, {7, 0, 0}, 0.08));
-        model.box({0, height + 2.6, 0}, {half + 0.7, 1.2, half * 0.85 + 0.7}, 0.6, Material(emberRed).inked(0.5));
+        model.box({0, height, 0}, {half, 4.5, half}, 1.2, weathered(0xF5C57C).striped(0xC98A48, {5, 0, 5}, 0.07));
+        model.box({0, height + 2, 0}, {half + 0.7, 1.3, half + 0.7}, 0.6, Material(emberRed).inked(0.5));
     }
     for (int stair = 0; stair < 9; ++stair) {
         model.newSolid();
-        model.box({0, 2 + stair * 4.0, 19.5 - stair * 1.65}, {4.6, 2, 2.6}, 0.5, Material(0xFFE3A6).inked(0.4));
+        model.box({0, 2 + stair * 4.0, 20 - stair * 1.55}, {4.6, 2, 2.6}, 0.5, Material(0xFFE9B8).inked(0.5));
     }
+}
+
+Model sunTower(Frame frame) {
+    Model model;
+    addStepPyramid(model);
     for (const double side : {-1, 1}) {
         tusk(model, at({side * 6, 35, 0}).stretched({side, 1, 1}).pitched(-28), 21);
-        brazier(model, at({side * 19, 9, 15}).scaled(0.8), frame.phase(0.3 + side * 0.25));
+        brazier(model, at({side * 21, 9, 5 - side * 3}).scaled(0.85), frame.phase(0.3 + side * 0.25));
     }
     addSunDisc(model, at({0, 61 + frame.wave(), 0}).rolled(-24), frame);
     return model;

@@ -48,7 +48,7 @@ Material weathered(Colour stone) {
         .inked(0.75);
 }
 
-Material molten() { return Material(lava).mottled(0xFFDB4A, {3, 3, 3}, 0.45).glowing().inked(0.4); }
+Material molten() { return Material(0xFF6A1E).mottled(0xFFC22E, {2.4, 7, 2.4}, 0.45).glowing().inked(0.4); }
 
 void boulders(Model& model, double radius, double size, Colour colour, std::uint64_t seed) {
     Random random(seed);
@@ -170,7 +170,8 @@ void banner(Model& model, const Transform& where, Colour colour) {
     const auto joint = model.joint(where);
     model.newSolid();
     model.plate({}, {{-5, 0}, {5, 0}, {5, -13}, {0, -17}, {-5, -13}}, 0.9, Material(colour).glowing(0.3).inked(0.7));
-    model.plate({}, {{0, -4}, {2.4, -8}, {0, -12}, {-2.4, -8}}, 1.1, Material(gear::boneColour).inked(0)).paint();
+    model.plate({}, {{0, -4}, {2.4, -8}, {0, -12}, {-2.4, -8}}, 1.1, Material(gear::boneColour).glowing(0.8).inked(0))
+        .paint();
     model.add(gear::bone(12), at({0, 0, 0.8}).pitched(90));
 }
 
@@ -222,7 +223,7 @@ void tendril(Model& model, const Transform& where, double rear) {
                                   {{13, 27 * rear, 0}, 1.1},
                                   {{11, 23 * rear, 0}, 0.5}};
     model.newSolid();
-    model.curve(knots, Material(0x8A5A30).faded(0x6CC23C, {0, 4, 0}, {0, 22 * rear, 0}).inked(0.8));
+    model.curve(knots, Material(0xB87C40).faded(0x8FD83C, {0, 6, 0}, {0, 26 * rear, 0}).glowing(0.25).inked(0.8));
     for (int thorn = 1; thorn < 5; ++thorn) {
         const Knot root = alongCurve(knots, thorn * 0.14);
         model.limb(root.position, root.position + Vec3{(thorn % 2 == 0 ? -1 : 1) * (root.radius + 2.8), 1.6, 1}, 1.4,

@@ -10,7 +10,7 @@ inline constexpr double front = -90;
 
 inline constexpr Colour timber = 0xCB8A45, darkTimber = 0x94582B, planks = 0xEDBB72, hollow = 0x38201A;
 inline constexpr Colour leafGreen = 0x56C23F, emberRed = 0xE8402E, skyBlue = 0x3F8FE8, gold = 0xFFC531;
-inline constexpr Colour granite = 0xB4B9C4, basalt = 0x6A5A66, clay = 0xDD7645, lava = 0xFF8A1E;
+inline constexpr Colour granite = 0xC4BFB8, basalt = 0x7C6A72, clay = 0xDD7645, lava = 0xFF8A1E;
 
 // A round wall that may narrow or widen as it rises.
 struct Drum {

@@ -19,10 +19,10 @@ Model buildingSite(Frame frame) {
     for (const double side : {-1, 1}) kit::rope(model, {side * 17.3, 31 + side * 0.8, -5}, 2.8);
     kit::log(model, {-13, 0, 5}, {-13, 16, 5}, 4);
     const Stance hammering{.mood = Mood::determined,
-                           .right = {mix(Vec3{-1, 21, 9.5}, Vec3{7, 14, 6}, swing), gear::club(),
-                                     mix(Vec3{-0.6, 1, 0}, Vec3{1, 0, -0.2}, swing)},
+                           .right = {mix(Vec3{2, 21, 10}, Vec3{7, 14, 8}, swing), gear::club(),
+                                     mix(Vec3{-0.1, 1, 0.1}, Vec3{1, 0, 0.3}, swing)},
                            .lean = 22 * swing - 6};
-    model.add(person(looks::strongman, hammering), at({6, 7, 2}).yawed(-146).scaled(0.9));
+    model.add(person(looks::hunter, hammering), at({6, 8, 4}).yawed(-132).scaled(0.9));
     return model;
 }
 

@@ -9,7 +9,7 @@ namespace {
 using namespace kit;
 
 constexpr Vec2 hutPost{0, -30}, javelinPost{0, -43}, ballPost{0, -42}, sniperPost{0, -62}, smasherPost{5, -33};
-constexpr Colour slate = 0x8490A8, paleStone = 0xD5D8DC;
+constexpr Colour slate = 0x9896A4, paleStone = 0xE4DFD4;
 
 void addBoulder(Model& model, Vec3 centre, Vec3 radii, std::uint64_t seed, Colour colour = granite) {
     model.newSolid();
@@ -58,21 +58,36 @@ Model stoneJavelin(Frame /*still*/) {
     return model;
 }
 
+// A run of planks that winds down round the front of the tower, with balls on their way along it.
+void addBallRun(Model& model, double floor) {
+    constexpr int boards = 15;
+    const auto along = [floor](double share) {
+        return onWall(19, 20 - 215 * share, std::lerp(floor - 5, 2, share)).pitched(21);
+    };
+    std::vector<Knot> rail;
+    for (int board = 0; board <= boards; ++board) {
+        const Transform place = along(static_cast<double>(board) / boards);
+        const auto joint = model.joint(place);
+        model.newSolid();
+        model.box({}, {2.7, 1, 5}, 0.5, Material(board % 2 == 0 ? planks : timber).inked(0.5));
+        rail.push_back({place.point({0, 0.6, 5}), 1.3});
+    }
+    model.newSolid();
+    model.curve(rail, gear::wood(darkTimber).inked(0.7));
+    for (const double share : {0.17, 0.42, 0.68, 0.93})
+        model.add(gear::ball(), at(along(share).point({0, 2.8, 0.6})).scaled(1.25));
+}
+
 Model stoneBall(Frame /*still*/) {
     Model model;
     const double floor = floorUnder(ballPost);
-    for (const Vec3 foot : {Vec3{-14, 0, 4}, Vec3{14, 0, 4}, Vec3{0, 0, -11}}) {
-        const auto pillar = model.joint(at(foot).yawed(foot.x * 1.5).pitched(foot.x * 0.25));
-        model.newSolid();
-        model.box({0, 15, 0}, {5.6, 17, 6.4}, 2.4, weathered(granite).striped(skyBlue, {0, 21, 0}, 0.14));
-    }
-    slab(model, floor, 20, 6.5, paleStone);
-    skirt(model, floor - 6, 19.4, 6, skyBlue, 12);
-    model.add(gear::ball(), at({0, 2, 9}).scaled(2.1));
-    for (const double side : {-1, 1}) {
-        model.add(gear::ball(), at({side * 15, floor + 1.5, -4}).scaled(1.2));
-        model.add(gear::ball(), at({side * 21, 1.5, 13}).yawed(side * 30).scaled(1.2));
-    }
+    boulders(model, 16.5, 4.4, slate, 13);
+    masonry(model, {0, floor - 3, 16, 14.5}, 5, slate);
+    slab(model, floor, 15.5, 4, paleStone);
+    skirt(model, floor - 3.6, 15.2, 5.5, skyBlue, 20);
+    log(model, {19, 0, 9}, {18, 23, 9}, 1.6, darkTimber);
+    addBallRun(model, floor);
+    pennant(model, at({-12, floor, -7}).stretched({-1, 1, 1}), 22, skyBlue);
     return model;
 }
 
@@ -128,34 +143,45 @@ Model multitarget(Frame /*still*/) {
     return model;
 }
 
-// A great stone carved as a dinosaur's foot.
+// A great stone carved as a dinosaur's three-toed foot.
 void addStamper(Model& model, const Transform& where) {
     const auto joint = model.joint(where);
+    const Material carved = weathered(0x8A90A8).glowing(0.15);
     model.newSolid();
-    model.cone({}, {0, 23, 0}, 13.5, 10, weathered(granite).striped(skyBlue, {0, 15, 0}, 0.22), 3);
+    model.cone({0, 2, -2}, {0, 24, -2}, 7.5, 9.5, carved, 2);
     for (int toe = -1; toe <= 1; ++toe) {
-        model.ball(around(11, front + toe * 44, 4), 5, weathered(granite)).blend(1);
-        model.limb(around(14, front + toe * 44, 4), around(19.5, front + toe * 44, 1), 2.9, 0.7,
-                   Material(gear::boneColour).inked(0.7));
+        const double angle = front + toe * 56;
+        model.curve({{around(3, angle, 9), 5.4}, {around(9, angle, 5.6), 4.8}, {around(13, angle, 4.4), 4.5}}, carved)
+            .blend(1.2);
     }
-    model.torus({0, 24, 0}, 3, 1.3, Material(gear::ropeColour).inked(0.6), {0, 0, 1});
+    model.newSolid();
+    for (int toe = -1; toe <= 1; ++toe) {
+        const double angle = front + toe * 56;
+        model.curve({{around(15, angle, 5), 3.2}, {around(19.5, angle, 4.4), 2.2}, {around(22.5, angle, 0.6), 0.4}},
+                    Material(gear::boneColour).glowing(0.3).inked(0.8));
+    }
+    model.box({0, 20, -2}, {11, 4.6, 10}, 1.8, weathered(granite).striped(skyBlue, {0, 10, 0}, 0.36).glowing(0.2));
+    model.torus({0, 26, -2}, 3, 1.3, Material(gear::ropeColour).inked(0.6), {0, 0, 1});
 }
 
 // `lift` is how high the foot hangs, and `dust` how far the cloud from its fall has spread, from 0 to 1.
 Model earthShaker(double lift, double dust) {
-    constexpr double beam = 60;
+    constexpr double beam = 58;
     Model model;
-    slab(model, 6, 23, 6, slate);
+    boulders(model, 21, 4.4, slate, 14);
+    slab(model, 6, 21.5, 6, paleStone);
     for (const double side : {-1, 1}) {
-        const auto pillar = model.joint(at({side * 21, 0, -4}));
-        for (int block = 0; block < 5; ++block) {
+        const auto pillar = model.joint(at({side * 20, 0, -8}));
+        log(model, {}, {-side, beam, 0}, 3.6, darkTimber);
+        rope(model, {-side, beam - 7, 0}, 3.7);
+        for (int block = 0; block < 3; ++block) {
             model.newSolid();
-            model.box({-side * block * 0.5, 8 + block * 11.0, 0}, {5.8 - block * 0.3, 5.6, 6}, 1.8,
-                      weathered(block % 2 == 0 ? granite : paleStone));
+            model.box({0, 8 + block * 9.0, 0}, {6.4 - block * 0.6, 4.6, 6.4 - block * 0.6}, 1.8,
+                      weathered(block % 2 == 0 ? granite : paleStone).glowing(0.25));
         }
         tusk(model, at({0, beam + 1, 0}).stretched({side, 1, 1}), 13);
     }
-    log(model, {-27, beam, -3}, {27, beam, -3}, 3.8);
+    log(model, {-26, beam, -5}, {26, beam, -5}, 3.8);
     skull(model, at({0, beam + 2, 2}).scaled(1.25), Material(skyBlue).glowing());
     model.newSolid();
     model.limb({0, beam, -1}, {0, 31 + lift, 0}, 1.3, 1.3,
@@ -174,13 +200,13 @@ Model earthShakerIdle(Frame frame) { return earthShaker(8 + 1.3 * frame.wave(), 
 
 // The game strikes, and goes back to the idle pictures, as the fifth picture begins.
 Model earthShakerStomp(Frame frame) {
-    return earthShaker(frame.key({15, 21, 17, 0, 1, 4, 7}), frame.key({0, 0, 0, 0.15, 0.5, 0.8, 0}));
+    return earthShaker(frame.key({14, 19, 15, 0, 1, 4, 7}), frame.key({0, 0, 0, 0.15, 0.5, 0.8, 0}));
 }
 
 void addSpikedBoulder(Model& model, const Transform& where) {
     const auto joint = model.joint(where);
-    addBoulder(model, {}, {14.5, 14, 14}, 4, slate);
-    model.torus({}, 13.2, 1.6, Material(skyBlue).inked(0.6), {0.4, 1, 0.1});
+    addBoulder(model, {}, {14.5, 14, 14}, 4, granite);
+
     for (const Vec3 way : {Vec3{-1, 0.55, 0.2}, Vec3{-0.3, 1, 0}, Vec3{0.6, 1, 0.1}, Vec3{1, 0.15, 0.2},
                            Vec3{-1, -0.3, 0.4}, Vec3{-0.35, 0.55, 1}, Vec3{0.45, 0.4, 1}})
         model.cone(unit(way) * 11, unit(way) * 19.5, 3, 0.4, Material(gear::boneColour).inked(0.7));
@@ -195,9 +221,8 @@ Model smasher(Frame frame) {
     skull(model, at({0, 14, 23.5}).scaled(1.3), Material(skyBlue).glowing());
     for (const double side : {-1, 1}) banner(model, onWall(23.6, front + side * 44, floor - 5).scaled(0.75), skyBlue);
     log(model, {-17, floor, -4}, {-9, floor + 13, -8}, 2.2, darkTimber);
-    log(model, {19, floor, -8}, {19, floor + 10, -8}, 2.2, darkTimber);
-    pennant(model, at({19, floor + 8, -8}), 22, skyBlue);
-    const auto arm = model.joint(at({-4, floor - 2, -10}).pitched(12 + 2.2 * frame.wave()));
+    pennant(model, at({17, floor, -10}), 32, skyBlue);
+    const auto arm = model.joint(at({-6, floor - 2, -10}).pitched(12 + 2.2 * frame.wave()));
     addThrowingArm(model, 19, 3.8);
     addSpikedBoulder(model, at({0, 35, 0}));
     return model;

@@ -2,7 +2,6 @@
 #include "buildings/Design.h"
 #include "buildings/Emblems.h"
 #include "buildings/Kit.h"
-#include "people/Gear.h"
 
 namespace art {
 namespace {
@@ -55,17 +54,28 @@ Model swiftStone(Frame frame) {
     return model;
 }
 
+// A raised fist of red rock, with the emblem on its wristband.
 Model powerStone(Frame frame) {
     const Emblem& emblem = powerEmblem();
+    const Material rock = weathered(0xEC5A3C).glowing(0.1);
     Model model;
     addShrine(model, emblem.colour, frame);
     model.newSolid();
-    model.plate(at({0, 10, 0}), {{-8.5, 0}, {8.5, 0}, {12.5, 24}, {9, 38}, {-8, 39}, {-12.5, 25}}, 13,
-                weathered(0xCB4238), 4);
-    inlay(model, at({0, 28, 6}).scaled(9.5), emblem, frame);
-    for (const double side : {-1, 1}) tusk(model, at({side * 11, 41, 0}).stretched({side, 1, 1}).pitched(-22), 21);
-    crystal(model, at({0, 51 + frame.wave(), 0}).yawed(60 * frame.phase()), 15, 4.6,
-            Material(lava).glowing(0.45).glossy().inked(0.7));
+    model.cone({0, 8, 0}, {0, 34, 0}, 10, 8, rock, 1.5);
+    model.cone({0, 15, 0}, {0, 25, 0}, 11, 10.4, Material(gold).glossy(0.5), 1);
+    model.newSolid();
+    model.ellipsoid({0, 20, 10}, {6.6, 7, 2.4}, Material(0xB8281E).inked(0.6));
+    inlay(model, at({0, 19.5, 11}).scaled(5.2), emblem, frame);
+    const auto fist = model.joint(at({0, 30, 0}).rolled(-12).scaled(1.02 + 0.025 * frame.wave()));
+    model.newSolid();
+    model.box({0, 12, -1}, {13, 12, 6.5}, 6, rock);
+    for (int finger = 0; finger < 4; ++finger) {
+        const double x = (finger - 1.5) * 6.7, top = 24.5 - std::abs(finger - 1.2) * 1.5;
+        model.newSolid();
+        model.box({x, top - 4.5, 4}, {3.5, 7.2, 6.5}, 3, rock.inked(1));
+    }
+    model.newSolid();
+    model.curve({{{-10, 6, 2}, 5.4}, {{-11, 11, 9}, 4.4}, {{0, 11, 11.5}, 3.5}}, rock.inked(1));
     return model;
 }
 

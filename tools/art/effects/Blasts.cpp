@@ -14,7 +14,11 @@ std::vector<Puff> ringOfPuffs(Vec2 centre, double spread, double size, int count
     std::vector<Puff> puffs;
     for (int puff = 0; puff < count; ++puff) {
         const Vec2 way = polar(spread * random.between(0.8, 1.1), fullTurn * puff / count - 1.3);
-        puffs.push_back({centre + Vec2{way.x, way.y * 0.85}, size * random.between(0.75, 1.15)});
+        const Puff main{centre + Vec2{way.x, way.y * 0.85}, size * random.between(0.65, 1.1)};
+        for (const double side : {-1, 1})
+            puffs.push_back(
+                {main.centre + Vec2{side * 0.85, random.between(-0.1, 0.5)} * main.radius, main.radius * 0.62});
+        puffs.push_back(main);
     }
     return puffs;
 }
@@ -31,8 +35,8 @@ void sparks(Canvas& canvas, Vec2 centre, double distance, double length, Colour 
 // A flash, a ball of fire, and then smoke that breaks up as it rises.
 void explosion(Canvas& canvas, Frame frame) {
     const Vec2 centre{0, -14 - frame.index * 1.8};
-    const double spread = frame.key({0, 10, 14, 17, 19, 21, 22, 23}),
-                 smoke = frame.key({0, 0, 9, 10, 8.5, 6, 3.6, 1.6}), fire = frame.key({0, 9, 8.5, 6, 3, 0, 0, 0});
+    const double spread = frame.key({0, 10, 14, 17, 19, 21, 22, 23}), smoke = frame.key({0, 0, 9, 9.5, 7.5, 5, 3, 1.4}),
+                 fire = frame.key({0, 9, 9, 6.5, 0, 0, 0, 0});
     if (frame.index < 3) canvas.glow(centre, 46, Colour(0xFFB43A).alpha(0.9));
     if (frame.index < 2) {
         const Path flash = strokes::burst(frame.key({23, 34}), 12, frame.index);
@@ -41,7 +45,8 @@ void explosion(Canvas& canvas, Frame frame) {
     }
     if (smoke > 0)
         canvas.layer(frame.index < 5 ? 1 : 0.8, [&] {
-            strokes::cloud(canvas, ringOfPuffs(centre, spread, smoke, 8), 0x9A8C90, 0x6A5A66, 0x3A2A34);
+            strokes::cloud(canvas, ringOfPuffs(centre, spread, smoke, 8), lighter(0x9A8C90, frame.phase() * 0.7),
+                           lighter(0x6A5A66, frame.phase() * 0.6), 0x3A2A34);
         });
     if (fire > 0) {
         strokes::cloud(canvas, ringOfPuffs(centre, spread * 0.72, fire, 7), 0xFF9A24, 0xF2501C, 0x9A240C);
@@ -64,10 +69,10 @@ void sunbeam(Canvas& canvas, Frame frame) {
     const auto [halo, haloPaint] = shaft(width, 0xFF9A14);
     canvas.soft(Path::ellipse({}, width + 11, 10), 0xFFA81E, 2.5);
     canvas.soft(halo, haloPaint, 1.5);
-    for (const auto& [shape, paint] : {shaft(width * 0.72, 0xFFE23A), shaft(width * 0.42, 0xFFFFFF)})
+    for (const auto& [shape, paint] : {shaft(width * 0.72, 0xFFD81E), shaft(width * 0.4, 0xFFF98A)})
         canvas.fill(shape, paint);
     canvas.fill(strokes::burst(26, 10, frame.index).rotated(frame.index * 0.3).scaled(1, 0.62).moved({0, -5}),
-                Paint::radial({0, -5}, 24, 0xFFFFFF, 0xFFD22E));
+                Paint::radial({0, -5}, 24, 0xFFFFB0, 0xFFD22E));
 }
 
 // From `from` to `to` by fits and starts.
@@ -114,8 +119,8 @@ void earthquake(Canvas& canvas, Frame frame) {
             const double dust = frame.key({2.5, 4, 4.4, 3.6, 2.6, 1.5}),
                          hop = frame.key({4, 12, 15, 11, 3, 0}) * (0.7 + place % 3 * 0.25);
             if (place % 2 == 0)
-                strokes::cloud(canvas, {{ground + Vec2{dust, 1}, dust * 0.7}, {ground, dust}}, 0xF5E6C8, 0xD6BC92,
-                               0x8A6A44);
+                strokes::cloud(canvas, {{ground * 1.25 + Vec2{dust, 1}, dust * 0.6}, {ground * 1.25, dust * 0.85}},
+                               0xF5E6C8, 0xD6BC92, 0x8A6A44);
             strokes::pebble(canvas, ground * 0.8 - Vec2{0, hop}, 1.8 + place % 3 * 0.5, 0xA88A68, place + frame.index);
         }
     });
@@ -134,7 +139,7 @@ void bolt(Canvas& canvas, double width, int seed) {
         return shape;
     };
     canvas.soft(band(2), Colour(0x4AA8FF).alpha(0.75), 3);
-    canvas.inked(band(1), 0xFFE94A, 0.6, 0x2F58D8);
+    canvas.inked(band(1), 0xFFE94A, 0.5, 0x3F7FF0);
     canvas.fill(band(0.52), 0xFFFFFF);
 }
 
@@ -167,7 +172,7 @@ void lightning(Canvas& canvas, Frame frame) {
 
 // The game writes the damage in red across the middle.
 void critical(Canvas& canvas, Frame /*still*/) {
-    const Path flash = strokes::burst(36, 14, 2).scaled(1, 0.62);
+    const Path flash = strokes::burst(33, 14, 5).scaled(1, 0.66);
     canvas.inked(flash, 0xFF8A1E, 1.2);
     canvas.fill(flash.scaled(0.86), Paint::radial({}, 28, 0xFFFFF0, 0xFFE23A));
     canvas.placed({.at = {0, -16}, .turn = -0.07},

@@ -15,13 +15,13 @@ double swell(double age) { return std::sqrt(std::sin(age * fullTurn / 2)); }
 void poison(Canvas& canvas, Frame frame) {
     for (int place = 0; place < 5; ++place) {
         const double age = frame.phase(0.1 + place * 0.4);
-        const Vec2 centre{(place - 2) * 5.0 + 1.5 * frame.wave(place * 0.3), -9 - age * 22};
-        strokes::bubble(canvas, centre, (place % 2 == 0 ? 3.3 : 2.6) * swell(age),
+        const Vec2 centre{(place - 2) * 5.6 + 1.5 * frame.wave(place * 0.3), -12 - age * 24};
+        strokes::bubble(canvas, centre, (place % 2 == 0 ? 3.8 : 2.9) * swell(age),
                         place % 2 == 0 ? gear::venomColour : gear::acidColour);
     }
 }
 
-void dizzyStars(Canvas& canvas, Frame frame) { strokes::circlingStars(canvas, {0, 3}, 12, 3, frame); }
+void dizzyStars(Canvas& canvas, Frame frame) { strokes::circlingStars(canvas, {0, 0}, 12, 3, frame); }
 
 void snowflake(Canvas& canvas, Vec2 centre, double radius, double turn) {
     Path arms;
@@ -53,12 +53,15 @@ void roots(Canvas& canvas, Frame frame) {
         const double x = (place - 1.5) * 9.5, inwards = x < 0 ? 1 : -1;
         const bool outer = std::abs(x) > 10;
         const Vec3 foot{x, 0, outer ? 2.0 : 8.0};
-        kit::tendril(
-            model,
-            at(foot).stretched({inwards, 1, 1}).pitched(14 + 6 * frame.wave(place * 0.3)).scaled(outer ? 0.74 : 0.55),
-            1 + 0.08 * frame.wave(0.25));
+        kit::tendril(model,
+                     at(foot)
+                         .stretched({inwards, 1, 1})
+                         .pitched(14 + 6 * frame.wave(place * 0.3))
+                         .scaled(outer ? 0.8 : 0.55)
+                         .stretched({1, 0.9, 1}),
+                     1 + 0.08 * frame.wave(0.25));
         model.newSolid();
-        model.rock(foot + Vec3{0, 0.5, 1.5}, {5, 2.8, 3.6}, place, 0x7A5232);
+        model.rock(foot + Vec3{0, 0.5, 1.5}, {5, 2.8, 3.6}, place, 0xA8784A);
     }
     canvas.draw(render(model, {.ink = 0.8, .grounded = true}));
 }
@@ -70,7 +73,7 @@ void stink(Canvas& canvas, Frame frame) {
         canvas.layer(0.85, [&] {
             strokes::cloud(
                 canvas, {{centre + Vec2{-size, 1}, size * 0.75}, {centre + Vec2{size, 1}, size * 0.7}, {centre, size}},
-                0xC9D25A, 0x96A03A, 0x4A4A1E);
+                0xDDE066, 0xA8A83A, 0x4A3A1E);
         });
     }
     // A split shield says what the stink does.
@@ -84,40 +87,36 @@ void stink(Canvas& canvas, Frame frame) {
     });
 }
 
-// A place on the net, which lies over a dome: `across` runs from -1 to 1, and `down` from the top to the hem at 1.
-Vec2 onNet(double across, double down, Vec2 size) {
-    const double spread = std::sin(down * fullTurn / 4), sideways = across * fullTurn / 4;
-    return {size.x * spread * std::sin(sideways),
-            -size.y * std::cos(down * fullTurn / 4) + size.x * 0.36 * spread * std::cos(sideways)};
+// A place on the net, which is draped over a heap of the given half-width and height. Both coordinates run from -1
+// to 1.
+Vec2 onNet(Vec2 place, Vec2 size) {
+    const double down = (place.y + 1) / 2, width = 0.5 + 0.5 * std::sqrt(down) + 0.06 * std::sin(down * 9);
+    const double across = std::sin(place.x * 1.25) / std::sin(1.25);
+    const double top = -size.y * (1 - 0.24 * across * across),
+                 hem = 5 - 6 * across * across - 2.2 * std::abs(std::sin(place.x * fullTurn));
+    return {size.x * width * across, std::lerp(top, hem, down)};
 }
 
 Path netCords(Vec2 size) {
-    Path cords;
-    for (int cord = -6; cord <= 6; ++cord)
-        for (const double slant : {-1, 1}) {
-            std::vector<Vec2> points;
-            for (int step = 0; step <= 24; ++step) {
-                const double down = step / 24.0, across = cord * 0.42 + slant * (1 - down) * 0.9;
-                if (std::abs(across) <= 1) points.push_back(onNet(across, down, size));
-            }
-            if (points.size() > 1) cords += Path::line(points);
-        }
-    for (const double edge : {-1, 1})
-        cords += Path::curve({onNet(edge, 0, size), onNet(edge, 0.25, size), onNet(edge, 0.5, size),
-                              onNet(edge, 0.75, size), onNet(edge, 1, size)});
-    return cords + Path::curve({onNet(-1, 1, size), onNet(-0.6, 1, size), onNet(0, 1, size), onNet(0.6, 1, size),
-                                onNet(1, 1, size)});
+    Path cords = Path::rect({-1, -1, 1, 1});
+    for (int cord = -3; cord <= 3; ++cord) {
+        const double shift = cord * 0.5;
+        const Path diagonal = Path::line({{std::max(shift, 0.0) - 1, -std::min(shift, 0.0) - 1},
+                                          {std::min(shift, 0.0) + 1, 1 - std::max(shift, 0.0)}});
+        cords += diagonal + diagonal.mirrored();
+    }
+    return cords.subdivided(0.04).warped([size](Vec2 place) { return onNet(place, size); });
 }
 
 // It drops wide open, lands flattened, and settles.
 void net(Canvas& canvas, Frame frame) {
-    const Vec2 size{frame.key({31, 28, 24}), frame.key({20, 29, 35})};
-    canvas.placed({{0, frame.key({-34, -4, -1})}}, [&] {
+    const Vec2 size{frame.key({32, 29, 25}), frame.key({20, 29, 35})};
+    canvas.placed({{0, frame.key({-34, -3, 0})}}, [&] {
         const Path cords = netCords(size);
-        canvas.stroke(cords, 0x4A2A14, 2);
-        canvas.stroke(cords, 0xF7DC9A, 1);
+        canvas.stroke(cords, 0x4A2A14, 1.9);
+        canvas.stroke(cords, 0xF7DC9A, 0.95);
         for (int weight = 0; weight < 5; ++weight)
-            strokes::pebble(canvas, onNet((weight - 2) * 0.44, 1, size), 2.9, 0xB4B9C4, weight);
+            strokes::pebble(canvas, onNet({(weight - 2) * 0.5, 1}, size), 2.9, kit::granite, weight);
     });
 }
 

@@ -8,7 +8,7 @@ namespace {
 // A knapped, leaf-shaped point.
 void addPoint(Model& model, double foot, double size, Colour colour) {
     model.plate(at({0, foot, 0}).scaled(size), {{-0.9, 0}, {0.9, 0}, {2.6, 2.4}, {0, 8}, {-2.6, 2.4}}, 1.7,
-                Material(colour).glossy(0.5).inked(0.7), 2.2);
+                Material(colour).glossy(0.5).glowing(0.25).inked(0.7), 2.2);
 }
 
 void addBinding(Model& model, double height, double radius, Colour colour = ropeColour) {
@@ -42,7 +42,7 @@ Model spear(Colour head, Colour ribbon) {
 Model javelin() {
     Model model;
     model.limb({0, -13, 0}, {0, 9, 0}, 0.8, 1.05, wood(0xE6CFA0).inked(0.7));
-    addPoint(model, 7.5, 1.4, 0x9FB0C4);
+    addPoint(model, 7.5, 1.4, 0xB9C4D2);
     addBinding(model, 7.5, 1.6, 0x3F8FE8);
     addBinding(model, -10.5, 1.3, 0x3F8FE8);
     return model;
@@ -68,13 +68,19 @@ Model torch(double flicker) {
 
 Model stone() {
     Model model;
-    model.rock({0, 2.5, 0}, {4, 3.6, 3.8}, 5, 0xA9AEB8);
+    model.rock({0, 2.5, 0}, {4, 3.6, 3.8}, 5, Material(0xBDB9B6).glowing(0.15));
     return model;
 }
 
 Model ball() {
+    constexpr Vec3 centre{0, 2.5, 0};
     Model model;
-    model.ball({0, 2.5, 0}, 4, Material(0xBAC2D0).striped(0x3F8FE8, {1.6, 3.4, 0.6}, 0.26).glossy(0.6).inked(0.8));
+    model.ball(centre, 4, Material(0xCBC7C4).spotted(0x9A96A0, 1.3, 0.22).glowing(0.2).inked(0.8));
+    for (int dent = 0; dent < 7; ++dent)
+        model
+            .ball(centre + unit(around(1, -50 - dent * 97, dent % 3 * 0.7 - 0.6)) * 4.7, 1.2 + dent % 2 * 0.25,
+                  Material(0xA09CA8).inked(0))
+            .cut();
     return model;
 }
 

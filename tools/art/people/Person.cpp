@@ -36,7 +36,7 @@ void addArm(Model& model, const Look& look, const Hand& hand, double side) {
     model.ball(hand.position + Vec3{0.5, 0.9, -side * 1.3} * girth, 0.85 * girth, skin).blend(0.3);
     if (hand.points) model.limb(hand.position, hand.position + forearm * 4.2, 0.9, 0.7, skin).blend(0.4);
     model.torus(hand.position - forearm * 2 * girth, 1.4 * girth, 0.5, Material(look.spots).inked(0.3), forearm);
-    model.add(hand.holds, at(hand.position).aimed(hand.aim));
+    model.add(hand.holds, at(hand.position).aimed(hand.aim).yawed(hand.turn));
 }
 
 // A spotted pelt over one shoulder, with a ragged hem, a cord for a belt and a string of teeth.

@@ -59,6 +59,8 @@ struct Hand {
     // Something from people/Gear.h, or any model that is held at its origin; its +y is turned along `aim`.
     Model holds{};
     Vec3 aim{0, 1, 0};
+    // Degrees about `aim`. At 0 a flat thing faces sideways, and at 90 ahead.
+    double turn = 0;
     bool points = false;
 };
 

@@ -2,7 +2,16 @@
 
 namespace art::stances {
 
-Stance guarding(const Model& held) { return {.right = {{3, 12, 9.2}, held, {0.06, 1, 0.1}}, .left = {{0.6, 8.8, -6}}}; }
+namespace {
+
+// Shows the flat of an upright thing to somebody in front of its bearer.
+constexpr double showingFlat = 72;
+
+}  // namespace
+
+Stance guarding(const Model& held) {
+    return {.right = {{3, 12, 9.4}, held, {0.06, 1, 0.16}, showingFlat}, .left = {{0.6, 8.8, -6}}};
+}
 
 Stance windingUp(const Model& held) {
     return {.mood = Mood::determined,
@@ -36,7 +45,7 @@ Stance ready() {
 
 Stance cheering(const Model& held) {
     return {.mood = Mood::joyful,
-            .right = {{1.5, 20.5, 10.4}, held, {0, 1, 0.3}},
+            .right = {{1.5, 20.5, 10.4}, held, {0, 1, 0.3}, showingFlat},
             .left = {{1.5, 20.5, -10.4}},
             .rightFoot = {-1.5, 3.4, 4},
             .leftFoot = {1.5, 2, -3.6},
@@ -47,7 +56,7 @@ Stance cheering(const Model& held) {
 
 Stance pointing(const Model& held) {
     return {.mood = Mood::shouting,
-            .right = {{1, 11, 9.2}, held, {-0.1, 1, 0.15}},
+            .right = {{1, 11, 9.2}, held, {-0.1, 1, 0.15}, showingFlat},
             .left = {.position = {9, 15, -7.5}, .points = true},
             .rightFoot = {-2, 0, 3},
             .leftFoot = {2.4, 0, -3},
