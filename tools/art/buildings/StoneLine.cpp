@@ -146,7 +146,7 @@ Model multitarget(Frame /*still*/) {
 // A great stone carved as a dinosaur's three-toed foot.
 void addStamper(Model& model, const Transform& where) {
     const auto joint = model.joint(where);
-    const Material carved = weathered(0x8A90A8).glowing(0.15);
+    const Material carved = weathered(0x5F8FD0).glowing(0.15);
     model.newSolid();
     model.cone({0, 2, -2}, {0, 24, -2}, 7.5, 9.5, carved, 2);
     for (int toe = -1; toe <= 1; ++toe) {

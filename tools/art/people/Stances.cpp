@@ -68,7 +68,7 @@ Stance waving() { return {.mood = Mood::joyful, .right = {{2, 20, 10.6}}, .left 
 Stance carrying(const Model& load) {
     constexpr Vec3 grip{6.5, 9, 4.4};
     Model centred;
-    centred.add(load, at({1.5, -1.5, -grip.z}));
+    centred.add(load, at({2, -5, -grip.z}));
     return {.mood = Mood::joyful,
             .right = {grip, centred},
             .left = {{grip.x, grip.y, -grip.z}},
