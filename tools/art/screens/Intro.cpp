@@ -79,9 +79,9 @@ Picture logo(const char* name, Colour colour, void (*paintEmblem)(Canvas&)) {
 }
 
 void paintNightfall(Canvas& canvas) {
-    paintValleyAtDusk(canvas);
-    canvas.layer(Blend::multiply, 1, [&] { canvas.cover(Paint::vertical(0, 512, 0x50549C, 0x20407C)); });
-    paintMotes(canvas, {0, 0, 768, 150}, 46, 1.1, Colour(0xD8DCFF).alpha(0.8));
+    paintValley(canvas, Hour::night, {{640, 190}, 160, 130});
+    canvas.layer(Blend::multiply, 1, [&] { canvas.cover(0x9C9CC0); });
+    
     for (const double x : {0, 768}) paintThicket(canvas, {x, 540}, x == 0 ? -1.05 : -2.1, 180, {0x223A4C, 0x10162C});
     paintVignette(canvas, Colour(0x080818).alpha(0.6));
 }

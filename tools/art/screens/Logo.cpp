@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "paint/Filters.h"
 #include "paint/Lettering.h"
+#include "paint/Noise.h"
 #include "widgets/Panels.h"
 #include "widgets/Signs.h"
 
@@ -10,6 +11,7 @@ namespace art {
 namespace {
 
 constexpr double halfWidth = 250;
+constexpr Box lettersArea = Box::centred(2 * halfWidth + 50, 180);
 
 // Bends a path over the arch, and makes it taller towards the ends.
 Path arched(const Path& path) {
@@ -40,10 +42,16 @@ void paintBramble(Canvas& canvas, const std::vector<Vec2>& course, int seed) {
     canvas.shaded(cane, 0x4E8A2C, 2, 1.5);
 }
 
+Colour rockColourAt(Vec2 point) {
+    const double grain = fractalNoise(point / 16, 3);
+    const bool inCrack = std::abs(valueNoise({point.x / 26, point.y / 70}, 5) - 0.5) < 0.014;
+    return inCrack ? Colour(0x54485C) : mix(0x7C748C, 0xC4BCC0, std::round(grain * 5) / 5);
+}
+
 void paintName(Canvas& canvas) {
     TextStyle style = displayStyle(74, 0xFFF27A, 0xFF8414);
     style.weight = 2.8;
-    style.tracking = 0.5;
+    style.tracking = 2;
     style.outline = 3;
     style.outlineColour = 0x6A2410;
     style.depth = 6;
@@ -51,13 +59,16 @@ void paintName(Canvas& canvas) {
     const Path flat = textPath("BRAMBLEWICK", style);
     const Path letters = arched(flat.scaled(2 * halfWidth / flat.bounds().width(), 1.1));
 
-    Canvas slab(canvas.area());
+    Canvas slab(lettersArea);
     slab.inked(letters.moved({0, 3}), inkColour, 17);
     const Picture shape = slab.picture();
     canvas.draw(outlined(shape, 2.2), {{0, 7}});
     canvas.draw(silhouette(shape, 0x5E5468), {{0, 7}});
     canvas.draw(outlined(silhouette(shape, 0xDCD4CC), 1.6));
-    canvas.draw(silhouette(shape, 0xA0989E), {{0, 2}});
+    canvas.layer(1, [&] {
+ canvas.draw(shape, {{0, 2}});
+ canvas.layer(Blend::atop, 1, [&] { canvas.texture(lettersArea, rockColourAt); });
+ });
     letter(canvas, letters, style);
 }
 
@@ -81,6 +92,9 @@ void paintLogo(Canvas& canvas) {
 
 }  // namespace
 
-Picture gameLogo() { return shadowed(painted(660, 240, paintLogo), 6, {0, 6}); }
+Picture gameLogo() {
+    const Picture logo = painted(560, 200, [](Canvas& canvas) { canvas.placed({.scale = 0.82}, [&] { paintLogo(canvas); }); });
+    return shadowed(logo, 5, {0, 5}, Colour(0x10206C).alpha(0.45));
+}
 
 }  // namespace art

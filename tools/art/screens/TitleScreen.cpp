@@ -18,7 +18,7 @@ Picture actor(void (*paint)(Canvas&), Vec2 restingPlace) {
 Picture prompt() {
     const Picture text = painted(
         340, 80, [](Canvas& canvas) { letter(canvas, "TAP TO PLAY", {}, displayStyle(48, 0xFFFFFF, 0xFFE27A)); });
-    return shadowed(text, 7, {0, 4}, inkColour.alpha(0.6)).shifted({0, 70});
+    return shadowed(text, 7, {0, 4}, inkColour.alpha(0.6)).shifted({0, 82});
 }
 
 Picture quitBoard() {
@@ -36,7 +36,7 @@ void addTitleScreen(Catalogue& catalogue) {
     catalogue.add("cover2", [] { return actor(paintCoverRex, {690, 220}); });
     catalogue.add("cover3", [] { return actor(paintCoverClaw, {685, 460}); });
     catalogue.add("cover4", [] { return actor(paintCoverHero, {125, 400}); });
-    catalogue.add("judul cover", [] { return gameLogo().shifted({-20, -38}); });
+    catalogue.add("judul cover", [] { return gameLogo().shifted({-42, -50}); });
     catalogue.add("tap to play", prompt);
     catalogue.add("QUIT board", quitBoard);
     catalogue.add("button_no_2", [] { return labelButton("NO", 150, 48, goColour, Press::up); });

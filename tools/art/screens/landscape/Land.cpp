@@ -200,7 +200,7 @@ void paintRibbon(Canvas& canvas, const std::vector<Vec2>& course, double nearWid
     std::vector<Vec2> plan = course;
     for (Vec2& point : plan) point.y /= squash;
     const auto band = [&](double width) {
-        return Path::taper(plan, {width * 0.06, width * 0.36, width}).scaled(1, squash).wobbled(1.6, 16);
+        return Path::taper(plan, {width * 0.02, width * 0.09, width * 0.3, width}).scaled(1, squash).wobbled(1.6, 16);
     };
     const Path bed = band(nearWidth);
     canvas.fill(band(nearWidth * 1.14), bank);

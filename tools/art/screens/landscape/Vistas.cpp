@@ -1,5 +1,8 @@
 #include "screens/landscape/Vistas.h"
 
+#include <array>
+
+#include "paint/Filters.h"
 #include "screens/Screen.h"
 #include "screens/landscape/Foliage.h"
 
@@ -10,6 +13,7 @@ struct ValleyLight {
     Colour zenith, sky, horizon;
     Vec2 sun;
     Tones cloud, farRock, volcano, farWood, nearWood, meadow;
+ bool starry = false;
 };
 
 constexpr ValleyLight daylight{.zenith = 0x2488E0,
@@ -33,22 +37,41 @@ constexpr ValleyLight dusk{.zenith = 0x43307E,
                            .nearWood = {0x4E7458, 0x28404E},
                            .meadow = {0xB0AC4E, 0x3C6A3E}};
 
-void paintValleyIn(Canvas& canvas, const ValleyLight& light) {
+constexpr ValleyLight dawn{.zenith = 0x1E78D8, .sky = 0x6CD0EC, .horizon = 0xFFD45E, .sun = {215, 268},
+ .cloud = {0xFFF8DC, 0xF4B8A8}, .farRock = {0xC0A4D0, 0x9488CC}, .volcano = {0xA8709C, 0x64489A},
+ .farWood = {0xA4C878, 0x4C9888}, .nearWood = {0x6CBC40, 0x1C6C50}, .meadow = {0xD8E450, 0x48A038}};
+constexpr ValleyLight night{.zenith = 0x121240, .sky = 0x2C3488, .horizon = 0x6A74C4, .sun = {95, 150},
+ .cloud = {0x7C84C8, 0x3C4490}, .farRock = {0x5058A8, 0x3C4290}, .volcano = {0x484890, 0x2C2C68},
+ .farWood = {0x40689C, 0x304C84}, .nearWood = {0x2C6878, 0x183454}, .meadow = {0x4C8C88, 0x1C4050}, .starry = true};
+// In the order of `Hour`.
+constexpr std::array valleyLights{dawn, daylight, dusk, night};
+
+void paintValleySky(Canvas& canvas, const ValleyLight& light) {
     paintSky(canvas, light.zenith, light.sky, light.horizon, 290);
-    paintRays(canvas, light.sun, 760, Colour(0xFFF6C8).alpha(0.24));
-    paintSun(canvas, light.sun, 28, 0xFFD878);
+    if (light.starry) {
+paintMotes(canvas, {0, 0, 768, 230}, 90, 1.3, 0xC8D8FF);
+} else {
+paintRays(canvas, light.sun, 760, Colour(0xFFF6C8).alpha(0.24));
+}
+paintSun(canvas, light.sun, 28, light.starry ? 0x6A88C8 : 0xFFD878);
     paintCloud(canvas, {670, 215}, 330, light.cloud, 4);
     paintCloud(canvas, {265, 200}, 190, light.cloud, 2);
     paintCloud(canvas, {40, 74}, 130, light.cloud, 7);
     paintCloud(canvas, {690, 62}, 120, light.cloud, 5);
+}
+
+void paintValleyMountains(Canvas& canvas, const ValleyLight& light, Mount volcano) {
     for (const Mount mount :
          {Mount{{215, 205}, 130, 120}, {{20, 190}, 150, 140}, {{610, 190}, 150, 140}, {{750, 170}, 150, 160}}) {
         paintPeak(canvas, mount, light.farRock);
     }
-    paintSmoke(canvas, {425, 152}, {560, 10}, 42, {mix(light.cloud.lit, light.volcano.lit, 0.3), light.volcano.lit});
-    paintVolcano(canvas, {{425, 150}, 200, 165}, light.volcano);
+    const Tones smoke{mix(light.cloud.lit, light.volcano.lit, 0.3), mix(light.cloud.shade, light.volcano.lit, 0.7)};
+    paintSmoke(canvas, volcano.summit + Vec2{0, 2}, volcano.summit + Vec2{0.68, -0.7} * volcano.halfWidth, volcano.halfWidth * 0.21, smoke);
+    paintVolcano(canvas, volcano, light.volcano);
     paintMist(canvas, 305, 75, light.horizon.alpha(0.7));
+}
 
+void paintValleyFloor(Canvas& canvas, const ValleyLight& light) {
     const Hill farWood({268, 288, 304, 300, 282, 270});
     for (const double x : {40, 78, 190, 560, 598, 705})
         paintFarPalm(canvas, {x, farWood.heightAt(x)}, 40, light.farWood.shade);
@@ -66,8 +89,12 @@ void paintValleyIn(Canvas& canvas, const ValleyLight& light) {
 
 }  // namespace
 
-void paintValley(Canvas& canvas) { paintValleyIn(canvas, daylight); }
-void paintValleyAtDusk(Canvas& canvas) { paintValleyIn(canvas, dusk); }
+void paintValley(Canvas& canvas, Hour hour, Mount volcano) {
+    const ValleyLight& light = valleyLights[static_cast<std::size_t>(hour)];
+    paintValleySky(canvas, light);
+    paintValleyMountains(canvas, light, volcano);
+    paintValleyFloor(canvas, light);
+}
 
 void paintDesert(Canvas& canvas) {
     paintSky(canvas, 0x35A6D8, 0xA6E0DC, 0xFFE09A, 290);
@@ -143,8 +170,11 @@ void paintDarkForest(Canvas& canvas) {
 
 void paintMenuBackdrop(Canvas& canvas) {
     constexpr Tones leaves{0x4CB04A, 0x14573E}, deepLeaves{0x26805A, 0x0E3834};
-    paintValley(canvas);
-    paintVignette(canvas, Colour(0x0C3038).alpha(0.55));
+    // The distance is out of focus, so that it does not compete with the board before it.
+    Canvas distance(screenArea.grown(8), 1);
+    paintValley(distance, Hour::dawn, {{690, 185}, 170, 135});
+    canvas.draw(blurred(distance.picture(), 2));
+    paintVignette(canvas, Colour(0x2878A0).alpha(0.6));
     paintVine(canvas, {-10, 60}, {250, -14}, 38, leaves);
     paintVine(canvas, {520, -14}, {780, 90}, 44, leaves);
     paintThicket(canvas, {-40, 400}, -0.6, 150, deepLeaves);

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "paint/Canvas.h"
+#include "screens/landscape/Land.h"
 
 // Empty country from the sky down to the foreground, ready for whoever is to stand in it.
 namespace art {
 
-// The tribe's home valley under its volcano, by day and as the sun goes down.
-void paintValley(Canvas& canvas);
-void paintValleyAtDusk(Canvas& canvas);
+enum class Hour : std::uint8_t { dawn, day, dusk, night };
+
+// The tribe's home valley. Its volcano is nearer or farther as the viewpoint changes.
+void paintValley(Canvas& canvas, Hour hour, Mount volcano = {{425, 150}, 200, 165});
 void paintDesert(Canvas& canvas);
 void paintMagmaValley(Canvas& canvas);
 void paintSnowValley(Canvas& canvas);

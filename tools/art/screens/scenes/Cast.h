@@ -16,7 +16,9 @@ namespace art {
 // Yaws that show a figure's face as it looks to one side.
 inline constexpr double beastLeft = 212, beastRight = -32, personLeft = -128, personRight = -52;
 
+inline constexpr Ambience dawnAmbience{0xFFF6E0, 0xF8E4A0};
 inline constexpr Ambience dayAmbience{};
+inline constexpr Ambience nightAmbience{0xC4C4F4, 0x4C64A4};
 inline constexpr Ambience duskAmbience{0xFFDCC8, 0xD8907C};
 
 inline Model striding(Species species, double phase = 0.15) { return dinosaur(species, {.phase = phase, .pace = 1}); }

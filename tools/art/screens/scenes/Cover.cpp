@@ -1,72 +1,76 @@
 #include "screens/scenes/Cover.h"
 
-#include "dinos/Roster.h"
 #include "paint/Filters.h"
 #include "screens/Screen.h"
 #include "screens/landscape/Foliage.h"
 #include "screens/landscape/Vistas.h"
 #include "screens/scenes/Cast.h"
+#include "screens/scenes/CoverRex.h"
 
 namespace art {
 namespace {
 
 using namespace scenery;
 
-// Draws a close-up with the model's point `focus` on `place`, lit from behind so that it stands off the landscape.
-void paintCloseUp(Canvas& canvas, const Model& model, View view, Vec3 focus, Vec2 place) {
-    const Vec2 origin = place - view.project(focus);
-    const Box seen = canvas.area().moved(-origin);
+constexpr Tones nearLeaves{0x3C9C48, 0x0E4034};
+
+// Draws a model near the eye, with a heavy line and the low sun's glow round it.
+void paintCloseUp(Canvas& canvas, const Model& model, View view, Vec2 place) {
+    const Box seen = canvas.area().moved(-place);
     view.window = View::Window{seen.at(0, 0), seen.at(1, 1)};
     view.density = canvas.density();
-    canvas.draw(shadowed(render(model, view), 6, {0, 0}, Colour(0xFFF2B8).alpha(0.6)), {origin});
+    canvas.draw(outlined(render(model, view), 0.9), {place});
 }
 
-// A forearm that reaches along +x, with three hooked fingers.
-Model clawModel() {
-    const dinos::Hide hide = dinos::motherRex().hide;
-    const Material skin = Material(hide.skin).belly(hide.belly, 0.6);
-    const Material talon = Material(dinos::ivory).faded(0xD8B070, {14, 0, 0}, {6, 0, 0}).glossy();
-    Model model;
-    model.curve({{{-34, -12, 0}, 9}, {{-16, -5, 0}, 6.6}, {{-2, 1, 0}, 5.4}}, skin.saddled(hide.marking, 8));
-    model.ellipsoid({1, 2, 0}, {7, 5, 7}, skin).blend(3);
-    for (const double spread : {-42, 0, 42}) {
-        const auto finger = model.joint(at({1, 2, 0}).yawed(spread));
-        model.curve({{{2, 0.5, 0}, 3.4}, {{8, 3, 0}, 3.1}, {{12, 2, 0}, 2.8}}, skin).blend(1);
-        model.curve({{{12.6, 1.8, 0}, 2.3}, {{17, -0.4, 0}, 1.6}, {{18.6, -6, 0}, 0.15}}, talon);
-    }
-    return model;
+// Lets what has been painted sink from the sunlight at one point into shade at the other.
+void gradeIntoShade(Canvas& canvas, Vec2 lit, Vec2 shaded) {
+    constexpr Colour sunlight = 0xFFE27A, shade = 0x38103C;
+    canvas.layer(Blend::atop, 1, [&] {
+        canvas.cover(Paint::linear(lit, shaded, {{0, sunlight.alpha(0.2)}, {0.35, sunlight.alpha(0)}, {0.45, shade.alpha(0)}, {1, shade.alpha(0.45)}}));
+    });
 }
 
 }  // namespace
 
 void paintCoverLandscape(Canvas& canvas) {
-    canvas.placed({{-40, 20}, 1.06}, [&] { paintValley(canvas); });
-    paintTrail(canvas, {{450, 370}, {390, 388}, {450, 425}, {370, 570}}, 440);
-    paintFigures(canvas, dayAmbience,
-                 {flying(Species::littlePterodactyl, {290, 262}, 0.75),
-                  {striding(Species::brachiosaurus), {470, 376}, 1, beastLeft},
-                  {striding(Species::triceratops, 0.6), {405, 398}, 1, beastLeft},
-                  {buildingModel(Building::fireHut), {530, 410}, 1.4},
-                  {buildingModel(Building::dualArrowHut), {290, 412}, 1.7},
-                  {hut(), {40, 400}, 1.8},
-                  {berryBush(1), {255, 490}, 2.4}});
-    paintVignette(canvas, Colour(0x102848).alpha(0.35));
-    for (const double x : {0, 768}) paintThicket(canvas, {x, 545}, x == 0 ? -1.05 : -2.1, 190, {0x3C9C48, 0x124C38});
+    paintValley(canvas, Hour::dawn, {{350, 212}, 160, 112});
+    paintTrail(canvas, {{470, 332}, {400, 354}, {440, 395}, {380, 570}}, 470);
+    paintFigures(canvas, dawnAmbience,
+                 {flying(Species::giantPterodactyl, {235, 240}, 0.85),
+                  {striding(Species::brachiosaurus), {452, 345}, 0.9, beastLeft},
+                  {striding(Species::stegosaurus), {392, 362}, 0.85, beastLeft},
+                  {roaring(Species::triceratops), {432, 412}, 1.35, beastLeft},
+                  {buildingModel(Building::torchTosser), {318, 362}, 1.05},
+                  {buildingModel(Building::dualArrowHut), {265, 418}, 1.6},
+                  {palm(2), {18, 400}, 2.6}});
+    paintVignette(canvas, Colour(0x48308C).alpha(0.5));
+    paintThicket(canvas, {600, 560}, -1.8, 130, nearLeaves);
 }
 
 void paintCoverRex(Canvas& canvas) {
-    const DinoPose pose{.jaw = 1, .headLift = 14};
-    paintCloseUp(canvas, dinosaur(Species::motherRex, pose), {.yaw = 208, .pitch = 2, .scale = 5.8},
-                 dinosaurHead(Species::motherRex, pose).position, {662, 268});
+    paintCloseUp(canvas, roaringRexBust(), {.yaw = 214, .pitch = 3, .scale = 9.4}, {690, 258});
+    gradeIntoShade(canvas, {580, 160}, {790, 480});
 }
 
 void paintCoverClaw(Canvas& canvas) {
-    paintCloseUp(canvas, clawModel(), {.yaw = 222, .pitch = 24, .scale = 5.8}, {}, {680, 462});
+    paintCloseUp(canvas, boulder(4), {.pitch = 14, .scale = 6.4}, {660, 566});
+    paintCloseUp(canvas, rexClaw(), {.yaw = 232, .pitch = 26, .scale = 5.2}, {716, 446});
+    gradeIntoShade(canvas, {640, 400}, {780, 560});
 }
 
 void paintCoverHero(Canvas& canvas) {
-    const Model hero = person(looks::hunter, stances::otherHanded(stances::windingUp(gear::spear())));
-    paintCloseUp(canvas, hero, {.yaw = -48, .pitch = 4, .scale = 10}, {}, {135, 540});
+    const Stance braced{.mood = Mood::determined,
+                        .right = {{2.5, 10.5, 7.5}, gear::spear(), {1, 0.62, -0.62}},
+                        .left = {{3, 17, -10.5}},
+                        .rightFoot = {-2.5, 0, 4.4},
+                        .leftFoot = {3, 0, -4},
+                        .lean = 4,
+                        .headTurn = 4,
+                        .headLift = 12};
+    paintCloseUp(canvas, boulder(2), {.pitch = 14, .scale = 7}, {112, 600});
+    paintCloseUp(canvas, person(looks::hunter, braced), {.yaw = -58, .pitch = 6, .scale = 7.6}, {112, 478});
+    paintThicket(canvas, {-10, 545}, -1.05, 120, nearLeaves);
+    gradeIntoShade(canvas, {60, 220}, {150, 620});
 }
 
 }  // namespace art

@@ -37,7 +37,7 @@ Model sniffing(Species species, double headLift) {
 }  // namespace
 
 void paintHarvestScene(Canvas& canvas) {
-    paintValley(canvas);
+    paintValley(canvas, Hour::day);
     paintTrail(canvas, {{420, 332}, {470, 352}, {360, 395}, {400, 560}}, 460);
     paintFigures(canvas, dayAmbience,
                  {{leafyTree(3), {30, 385}, 3},
@@ -57,7 +57,7 @@ void paintHarvestScene(Canvas& canvas) {
 }
 
 void paintScentScene(Canvas& canvas) {
-    paintValleyAtDusk(canvas);
+    paintValley(canvas, Hour::dusk);
     paintFigures(canvas, duskAmbience,
                  {{hut(), {70, 358}, 0.8},
                   {hut(), {165, 350}, 0.6},
@@ -77,7 +77,7 @@ void paintScentScene(Canvas& canvas) {
 
 void paintStampedeScene(Canvas& canvas) {
     constexpr Tones dust{0xF8D4A0, 0xC8906C};
-    paintValleyAtDusk(canvas);
+    paintValley(canvas, Hour::dusk);
     canvas.layer(Blend::overlay, 0.45, [&] { canvas.cover(0xE0401C); });
     paintTrail(canvas, {{790, 350}, {600, 385}, {330, 440}, {-160, 500}}, 460);
     paintCloud(canvas, {640, 372}, 420, dust, 3);
@@ -96,7 +96,7 @@ void paintStampedeScene(Canvas& canvas) {
 }
 
 void paintDefenceScene(Canvas& canvas) {
-    paintValley(canvas);
+    paintValley(canvas, Hour::day);
     paintTrail(canvas, {{760, 345}, {620, 368}, {660, 415}, {420, 560}}, 420);
     paintFigures(
         canvas, dayAmbience,

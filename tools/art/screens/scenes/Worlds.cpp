@@ -10,7 +10,7 @@ namespace art {
 using namespace scenery;
 
 void paintMeadowScene(Canvas& canvas) {
-    paintValley(canvas);
+    paintValley(canvas, Hour::day);
     paintTrail(canvas, {{400, 332}, {330, 356}, {430, 400}, {330, 560}}, 420);
     paintFigures(canvas, dayAmbience,
                  {{leafyTree(1), {50, 420}, 3.8},
@@ -69,7 +69,7 @@ void paintForestScene(Canvas& canvas) {
 }
 
 void paintFeastScene(Canvas& canvas) {
-    paintValleyAtDusk(canvas);
+    paintValley(canvas, Hour::dusk);
     paintFigures(canvas, duskAmbience,
                  {{hut(), {70, 385}, 2.6},
                   {totem(), {710, 390}, 2.8},
