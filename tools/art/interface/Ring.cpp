@@ -30,13 +30,6 @@ constexpr std::array iconOrder{
 constexpr Colour arrowBackdrop = 0x4DBA2C, fireBackdrop = 0xF2701E, stoneBackdrop = 0x3F8FD8;
 constexpr Colour supportBackdrop = 0x14B5B0, corruptBackdrop = 0x9440D0;
 
-Colour backdropOf(Building building) {
-    if (building >= Building::freezingPile) return corruptBackdrop;
-    if (building >= Building::swiftStone) return supportBackdrop;
-    if (building >= Building::stoneHut) return stoneBackdrop;
-    return building >= Building::fireHut ? fireBackdrop : arrowBackdrop;
-}
-
 // A tile with a word across its foot.
 Picture captioned(std::string_view word, Colour backdrop, bool lit, const std::function<void(Canvas&)>& emblem) {
     Canvas canvas(iconSize, iconSize, iconDensity);
@@ -113,6 +106,13 @@ Picture rangeCircle() {
 }
 
 }  // namespace
+
+Colour backdropOf(Building building) {
+    if (building >= Building::freezingPile) return corruptBackdrop;
+    if (building >= Building::swiftStone) return supportBackdrop;
+    if (building >= Building::stoneHut) return stoneBackdrop;
+    return building >= Building::fireHut ? fireBackdrop : arrowBackdrop;
+}
 
 Picture buildingIcon(Building building, bool lit) {
     // The foot of a building is much like any other's, so the tile shows the upper part large.

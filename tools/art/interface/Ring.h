@@ -1,11 +1,15 @@
 #pragma once
 
 #include "atlas/Catalogue.h"
+#include "base/Colour.h"
 #include "buildings/Building.h"
 
 namespace art {
 
 enum class Category { attack, support, corrupt };
+
+// The colour that stands for the building's line or kind.
+Colour backdropOf(Building building);
 
 // Each is 40 across; the game shows it half as large again.
 Picture buildingIcon(Building building, bool lit = false);

@@ -1,5 +1,6 @@
 #include "screens/Controls.h"
 
+#include "interface/Ring.h"
 #include "paint/Filters.h"
 #include "paint/Lettering.h"
 #include "screens/Screen.h"
@@ -56,6 +57,10 @@ void paintBoard(Canvas& canvas, Box box, int seed) {
     });
     canvas.innerShadow(Path::rect(box.grown(-4)), inkColour.alpha(0.7), 12, {2, 5});
     poleFrame(canvas, box, seed, 15);
+}
+
+Picture buildingTile(Building building, double size, bool lit) {
+    return painted(size, size, [=](Canvas& canvas) { canvas.draw(buildingIcon(building, lit), {.scale = size / 40}); });
 }
 
 Picture alertBadge(double diameter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atlas/Catalogue.h"
+#include "buildings/Building.h"
 #include "widgets/Buttons.h"
 
 // What several screens have in common.
@@ -18,6 +19,8 @@ void addBlack(Catalogue& catalogue);
 
 // A wall of planks in a frame of poles, with leaves at its corners.
 void paintBoard(Canvas& canvas, Box box, int seed);
+// The icon that the building has in a level, at another size.
+Picture buildingTile(Building building, double size, bool lit);
 // A red disc with an exclamation mark.
 Picture alertBadge(double diameter);
 

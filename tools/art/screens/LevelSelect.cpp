@@ -32,10 +32,16 @@ constexpr Vec2 intoLine{-6, 0};
 constexpr Box sceneWindow = Box::centred(332, 204);
 
 Picture pageBoard() {
-    return painted(540, 480,
+    return painted(540, 490,
                    [](Canvas& canvas) {
                        paintBoard(canvas, {-210, -187, 210, 192}, 21);
                        hollow(canvas, Path::rect({-163, 73, 157, 129}, 26), Colour(0x4A2818));
+                       // Seats for the library's button, which the game shows a little transparent, and for the shop's.
+                       for (const double x : {-210.0, 209.5}) {
+                           const Path seat = Path::circle({x, 151}, 42).wobbled(0.8, 14);
+                           castShadow(canvas, seat);
+                           wood(canvas, seat, 2, 0xE8C48C);
+                       }
                    })
         .shifted(intoLine);
 }
@@ -79,10 +85,14 @@ Picture lockedScene(const Page& page) {
     });
 }
 
+// This page has no stages, so a sign hangs over their place.
 Picture closingScene() {
-    return framed(sceneOf(closingPage), [](Canvas& canvas) {
-        letter(canvas, "Thank you for playing!", {0, -76}, displayStyle(26));
-    });
+    Canvas canvas({-184, -116, 172, 182});
+    canvas.draw(framed(sceneOf(closingPage)));
+    const Box sign = Box::around(Vec2{-2, 145} + intoLine, 334, 54);
+    plank(canvas, sign, 8);
+    letter(canvas, "Can you save every last berry?", sign.centre() - Vec2{0, 2}, displayStyle(21, 0xFFFFFF, 0xFFEDB8));
+    return canvas.picture();
 }
 
 // A big fruit, whose middle is where the game writes the level's number.
@@ -156,7 +166,7 @@ Picture libraryButton(Press press) {
                 face.fill(footprint, 0x7A4626);
             });
         }));
-        paintCaption(canvas, "LIBRARY", 27, 17);
+        paintCaption(canvas, "LIBRARY", 25, 16);
     });
 }
 

@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <array>
 
+#include "interface/Ring.h"
 #include "paint/Filters.h"
+
 #include "paint/Lettering.h"
 #include "screens/Controls.h"
-#include "screens/Portraits.h"
+#include "screens/scenes/Cast.h"
+
 #include "screens/Screen.h"
 #include "screens/Screens.h"
 #include "widgets/Panels.h"
@@ -12,7 +16,7 @@
 namespace art {
 namespace {
 
-constexpr double tileSize = 68;
+constexpr double tileSize = 66;
 constexpr int dinosaurEntries = 24;
 
 // The number of each building's normal picture, in the order of `Building`. The selected picture has the next.
@@ -39,9 +43,24 @@ Picture tab(const char* label, bool active) {
     });
 }
 
+// The figure's shape in ochre, like a painting on a cave's wall.
+void daub(Canvas& canvas, const Model& model, Vec2 foot, double scale, double yaw) {
+    canvas.draw(silhouette(render(model, {.yaw = yaw, .pitch = 0, .scale = scale, .ink = 0.3}), 0xB45A24), {foot});
+}
+
 void paintLibraryBoard(Canvas& canvas) {
-    const Box box{146, 72, 622, 472};
-    framedHide(canvas, box, 14);
+    framedHide(canvas, {92, 72, 676, 484}, 14);
+    canvas.layer(0.24, [&] {
+        daub(canvas, striding(Species::giantPterodactyl, 0.1), {146, 150}, 0.7, 0);
+        daub(canvas, striding(Species::littlePterodactyl, 0.1), {624, 140}, 0.9, 180);
+        daub(canvas, striding(Species::brachiosaurus), {628, 462}, 0.9, 180);
+        daub(canvas, striding(Species::stegosaurus), {545, 464}, 0.6, 180);
+        daub(canvas, striding(Species::triceratops), {470, 464}, 0.6, 180);
+        daub(canvas, striding(Species::raptor), {400, 464}, 0.6, 180);
+        for (const double x : {225, 270, 315})
+            daub(canvas, person(looks::hunter, stances::cheering(gear::spear())), {x, 466}, 0.85, -90);
+        daub(canvas, scenery::hut(), {148, 464}, 1, 0);
+    });
 }
 
 Picture title() {
@@ -74,7 +93,7 @@ Picture forks(const std::vector<std::pair<double, std::vector<double>>>& childre
 Picture familyName(int page) {
     const Family& family = families[page - 1];
     const Colour colour = backdropOf(family.first);
-    TextStyle style = displayStyle(22, lighter(colour, 0.75), colour);
+    TextStyle style = displayStyle(21, lighter(colour, 0.75), colour);
     style.leading = 1;
     return painted(120, 64, [&](Canvas& canvas) { letter(canvas, family.name, {}, style); });
 }
@@ -148,10 +167,8 @@ void addTowerPages(Catalogue& catalogue) {
     for (std::size_t index = 0; index < buildingPictureNumbers.size(); ++index) {
         const auto building = static_cast<Building>(index);
         const int normal = buildingPictureNumbers[index];
-        catalogue.addNumbered("tower library_", normal, normal + 1, [=](int number) {
-            return iconTile(tileSize, backdropOf(building), number != normal,
-                            [=](Canvas& canvas) { paintPortrait(canvas, building); });
-        });
+        catalogue.addNumbered("tower library_", normal, normal + 1,
+                              [=](int number) { return buildingTile(building, tileSize, number != normal); });
     }
     catalogue.add("tower library_46", [] { return familyPicture(Building::swiftStone); });
     catalogue.add("tower library_54", [] { return familyPicture(Building::freezingPile); });
@@ -161,11 +178,21 @@ void addTowerPages(Catalogue& catalogue) {
     catalogue.add("line_tower_support", [] { return forks({{0, {-100, 0, 100}}}); });
 }
 
+Colour backdropOf(Species species) {
+    constexpr std::array bosses{Species::babyRex, Species::giantTriceratops, Species::raptorKing, Species::motherRex};
+    if (std::ranges::find(bosses, species) != bosses.end()) return 0xFF9E3C;
+    return species >= Species::littlePterodactyl ? 0x6CCBFA : 0xBCE890;
+}
+
+// A selected dinosaur roars.
 Picture dinosaurTile(int number) {
     const auto species = static_cast<Species>((number - 1) / 2);
     const bool selected = number % 2 == 0;
-    return iconTile(tileSize, backdropOf(species), selected,
-                    [=](Canvas& canvas) { paintPortrait(canvas, species, selected); });
+    const DinoPose pose = selected ? DinoPose{.jaw = 0.8, .headLift = 8} : DinoPose{};
+    return iconTile(tileSize, backdropOf(species), selected, [=](Canvas& canvas) {
+        // Drawn large and shrunk, it gets a finer line.
+        canvas.draw(dinosaurPortrait(species, 72, pose), {.scale = 0.5});
+    });
 }
 
 }  // namespace

@@ -66,9 +66,9 @@ void paintName(Canvas& canvas) {
     canvas.draw(silhouette(shape, 0x5E5468), {{0, 7}});
     canvas.draw(outlined(silhouette(shape, 0xDCD4CC), 1.6));
     canvas.layer(1, [&] {
- canvas.draw(shape, {{0, 2}});
- canvas.layer(Blend::atop, 1, [&] { canvas.texture(lettersArea, rockColourAt); });
- });
+        canvas.draw(shape, {{0, 2}});
+        canvas.layer(Blend::atop, 1, [&] { canvas.texture(lettersArea, rockColourAt); });
+    });
     letter(canvas, letters, style);
 }
 
@@ -93,7 +93,8 @@ void paintLogo(Canvas& canvas) {
 }  // namespace
 
 Picture gameLogo() {
-    const Picture logo = painted(560, 200, [](Canvas& canvas) { canvas.placed({.scale = 0.82}, [&] { paintLogo(canvas); }); });
+    const Picture logo =
+        painted(560, 200, [](Canvas& canvas) { canvas.placed({.scale = 0.82}, [&] { paintLogo(canvas); }); });
     return shadowed(logo, 5, {0, 5}, Colour(0x10206C).alpha(0.45));
 }
 

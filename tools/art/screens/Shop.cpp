@@ -1,14 +1,16 @@
 #include <array>
 
+#include "model/Render.h"
 #include "paint/Filters.h"
 #include "paint/Lettering.h"
 #include "people/Stances.h"
+#include "scenery/Relics.h"
 #include "scenery/Village.h"
 #include "screens/Controls.h"
-#include "screens/Portraits.h"
+
 #include "screens/Screen.h"
 #include "screens/Screens.h"
-#include "screens/scenes/Figures.h"
+
 #include "widgets/Panels.h"
 #include "widgets/Signs.h"
 #include "widgets/SkillIcons.h"
@@ -43,9 +45,10 @@ constexpr std::array skills{Skill::lightning, Skill::entrapment, Skill::eggnitio
 struct Shelf {
     const char* heading;
     double y;
+    int items;
 };
 constexpr std::array<Shelf, 4> shelves{
-    {{"TOWERS", 157}, {"SUPPORT STONES", 247}, {"CORRUPT PILES", 337}, {"SKILLS", 427}}};
+    {{"TOWERS", 157, 5}, {"SUPPORT STONES", 247, 3}, {"CORRUPT PILES", 337, 3}, {"SKILLS", 427, 4}}};
 
 // Each upgrade has two pictures in a row, the second of them lit.
 Picture upgradeIcon(int number) {
@@ -53,9 +56,12 @@ Picture upgradeIcon(int number) {
     const bool lit = number % 2 == 1;
     if (upgrade >= buildingUpgrades.size()) return skillIcon(skills[upgrade - buildingUpgrades.size()], iconSize, lit);
     const BuildingUpgrade& row = buildingUpgrades[upgrade];
-    return iconTile(iconSize, backdropOf(row.building), lit, [&](Canvas& canvas) {
-        canvas.placed({{2, 0}}, [&] { paintPortrait(canvas, row.building); });
-        canvas.draw(outlined(signPicture(row.improves, 13, canvas.density()), 0.8, 0xFFFFFF), {{-8.5, 7.5}});
+    return painted(iconSize, iconSize, [&](Canvas& canvas) {
+        canvas.draw(buildingTile(row.building, iconSize, lit));
+        // The game puts its own marks on the upper left and lower right corners.
+        constexpr Vec2 corner{-18.5, 18.5};
+        canvas.inked(Path::circle(corner, 11), boneColour);
+        drawSign(canvas, row.improves, corner, 18);
     });
 }
 
@@ -75,29 +81,39 @@ Picture boughtMark(int bought, int levels) {
 }
 
 void paintShelf(Canvas& canvas, Shelf shelf) {
-    hollow(canvas, Path::rect({108, shelf.y - 32, 416, shelf.y + 32}, 10), Colour(0x4A2818));
+    hollow(canvas, Path::rect({108, shelf.y - 32, 116 + 60.0 * shelf.items, shelf.y + 32}, 12), Colour(0x4A2818));
     TextStyle style = displayStyle(16, 0xFFFFFF, 0xFFE0A0);
     style.align = Align::left;
     letter(canvas, shelf.heading, {136, shelf.y - 44}, style);
 }
 
+void paintProp(Canvas& canvas, const Model& model, Vec2 foot, double scale, double yaw = 0) {
+    const Picture prop = render(model, {.yaw = yaw, .pitch = 10, .scale = scale, .grounded = true});
+    canvas.draw(shadowed(prop, 3, {2, 2}), {foot});
+}
+
 void paintShopkeeper(Canvas& canvas) {
-    const auto draw = [&](const Model& model, Vec2 foot, double scale, double yaw) {
-        canvas.draw(shadowed(render(model, {.yaw = yaw, .pitch = 10, .scale = scale}), 3, {2, 2}), {foot});
-    };
-    draw(scenery::berryBasket(1), {468, 176}, 2.4, 0);
-    draw(scenery::berryBasket(2), {640, 176}, 2.4, 0);
-    draw(person(looks::elder, stances::waving()), {552, 200}, 2.9, -108);
+    paintProp(canvas, scenery::berryBasket(1), {468, 172}, 2.4);
+    paintProp(canvas, scenery::berryBasket(2), {640, 172}, 2.4);
+    paintProp(canvas, person(looks::elder, stances::waving()), {552, 194}, 2.6, -104);
+}
+
+// Odds and ends on ledges, where the short shelves leave the wall bare.
+void paintCurios(Canvas& canvas) {
+    for (const double y : {268, 358}) plank(canvas, {310, y, 412, y + 11}, static_cast<int>(y));
+    paintProp(canvas, scenery::skull(), {360, 269}, 1.5, 215);
+    paintProp(canvas, scenery::nest(1), {360, 356}, 1.9);
 }
 
 void paintShopBoard(Canvas& canvas) {
     paintBoard(canvas, {92, 76, 690, 486}, 31);
     for (const Shelf shelf : shelves) paintShelf(canvas, shelf);
+    paintCurios(canvas);
     paintShopkeeper(canvas);
-    stonePanel(canvas, {426, 168, 678, 408}, 8, 0xB9AFA2);
-    hollow(canvas, Path::rect({434, 176, 670, 401}, 14), Paint::radial({552, 216}, 200, 0x565078, 0x262238));
+    stonePanel(canvas, {426, 165, 678, 408}, 8, 0xB9AFA2);
+    hollow(canvas, Path::rect({434, 172, 670, 401}, 14), Paint::radial({552, 216}, 200, 0x565078, 0x262238));
     titleSign(canvas, Box::around({350, 66}, 190, 46), "UPGRADES");
-    const Box purse{524, 60, 628, 106};
+    const Box purse{523, 61, 625, 106};
     castShadow(canvas, Path::rect(purse, 7));
     hidePanel(canvas, purse, 3);
 }

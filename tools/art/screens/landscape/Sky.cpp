@@ -98,7 +98,9 @@ void paintMotes(Canvas& canvas, Box area, int count, double radius, Colour colou
 }
 
 void paintVignette(Canvas& canvas, Colour colour) {
-    canvas.layer(Blend::multiply, 1, [&] { canvas.cover(Paint::radial(screenArea.centre(), 480, {{0.6, colour.alpha(0)}, {1, colour}})); });
+    canvas.layer(Blend::multiply, 1, [&] {
+        canvas.cover(Paint::radial(screenArea.centre(), 480, {{0.6, colour.alpha(0)}, {1, colour}}));
+    });
 }
 
 }  // namespace art

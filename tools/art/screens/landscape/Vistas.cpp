@@ -13,7 +13,7 @@ struct ValleyLight {
     Colour zenith, sky, horizon;
     Vec2 sun;
     Tones cloud, farRock, volcano, farWood, nearWood, meadow;
- bool starry = false;
+    bool starry = false;
 };
 
 constexpr ValleyLight daylight{.zenith = 0x2488E0,
@@ -37,23 +37,38 @@ constexpr ValleyLight dusk{.zenith = 0x43307E,
                            .nearWood = {0x4E7458, 0x28404E},
                            .meadow = {0xB0AC4E, 0x3C6A3E}};
 
-constexpr ValleyLight dawn{.zenith = 0x1E78D8, .sky = 0x6CD0EC, .horizon = 0xFFD45E, .sun = {215, 268},
- .cloud = {0xFFF8DC, 0xF4B8A8}, .farRock = {0xC0A4D0, 0x9488CC}, .volcano = {0xA8709C, 0x64489A},
- .farWood = {0xA4C878, 0x4C9888}, .nearWood = {0x6CBC40, 0x1C6C50}, .meadow = {0xD8E450, 0x48A038}};
-constexpr ValleyLight night{.zenith = 0x121240, .sky = 0x2C3488, .horizon = 0x6A74C4, .sun = {95, 150},
- .cloud = {0x7C84C8, 0x3C4490}, .farRock = {0x5058A8, 0x3C4290}, .volcano = {0x484890, 0x2C2C68},
- .farWood = {0x40689C, 0x304C84}, .nearWood = {0x2C6878, 0x183454}, .meadow = {0x4C8C88, 0x1C4050}, .starry = true};
+constexpr ValleyLight dawn{.zenith = 0x1E78D8,
+                           .sky = 0x6CD0EC,
+                           .horizon = 0xFFD45E,
+                           .sun = {120, 200},
+                           .cloud = {0xFFF8DC, 0xF4B8A8},
+                           .farRock = {0xC0A4D0, 0x9488CC},
+                           .volcano = {0xA8709C, 0x64489A},
+                           .farWood = {0xA4C878, 0x4C9888},
+                           .nearWood = {0x6CBC40, 0x1C6C50},
+                           .meadow = {0xD8E450, 0x48A038}};
+constexpr ValleyLight night{.zenith = 0x121240,
+                            .sky = 0x2C3488,
+                            .horizon = 0x6A74C4,
+                            .sun = {95, 150},
+                            .cloud = {0x7C84C8, 0x3C4490},
+                            .farRock = {0x5058A8, 0x3C4290},
+                            .volcano = {0x484890, 0x2C2C68},
+                            .farWood = {0x40689C, 0x304C84},
+                            .nearWood = {0x2C6878, 0x183454},
+                            .meadow = {0x4C8C88, 0x1C4050},
+                            .starry = true};
 // In the order of `Hour`.
 constexpr std::array valleyLights{dawn, daylight, dusk, night};
 
 void paintValleySky(Canvas& canvas, const ValleyLight& light) {
     paintSky(canvas, light.zenith, light.sky, light.horizon, 290);
     if (light.starry) {
-paintMotes(canvas, {0, 0, 768, 230}, 90, 1.3, 0xC8D8FF);
-} else {
-paintRays(canvas, light.sun, 760, Colour(0xFFF6C8).alpha(0.24));
-}
-paintSun(canvas, light.sun, 28, light.starry ? 0x6A88C8 : 0xFFD878);
+        paintMotes(canvas, {0, 0, 768, 230}, 90, 1.3, 0xC8D8FF);
+    } else {
+        paintRays(canvas, light.sun, 760, Colour(0xFFF6C8).alpha(0.24));
+    }
+    paintSun(canvas, light.sun, 28, light.starry ? 0x6A88C8 : 0xFFD878);
     paintCloud(canvas, {670, 215}, 330, light.cloud, 4);
     paintCloud(canvas, {265, 200}, 190, light.cloud, 2);
     paintCloud(canvas, {40, 74}, 130, light.cloud, 7);
@@ -66,7 +81,8 @@ void paintValleyMountains(Canvas& canvas, const ValleyLight& light, Mount volcan
         paintPeak(canvas, mount, light.farRock);
     }
     const Tones smoke{mix(light.cloud.lit, light.volcano.lit, 0.3), mix(light.cloud.shade, light.volcano.lit, 0.7)};
-    paintSmoke(canvas, volcano.summit + Vec2{0, 2}, volcano.summit + Vec2{0.68, -0.7} * volcano.halfWidth, volcano.halfWidth * 0.21, smoke);
+    paintSmoke(canvas, volcano.summit + Vec2{0, 2}, volcano.summit + Vec2{0.68, -0.7} * volcano.halfWidth,
+               volcano.halfWidth * 0.21, smoke);
     paintVolcano(canvas, volcano, light.volcano);
     paintMist(canvas, 305, 75, light.horizon.alpha(0.7));
 }

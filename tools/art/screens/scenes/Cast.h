@@ -14,7 +14,7 @@
 namespace art {
 
 // Yaws that show a figure's face as it looks to one side.
-inline constexpr double beastLeft = 212, beastRight = -32, personLeft = -128, personRight = -52;
+inline constexpr double beastLeft = 212, beastRight = -32, personRight = -52;
 
 inline constexpr Ambience dawnAmbience{0xFFF6E0, 0xF8E4A0};
 inline constexpr Ambience dayAmbience{};

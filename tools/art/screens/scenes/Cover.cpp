@@ -26,49 +26,61 @@ void paintCloseUp(Canvas& canvas, const Model& model, View view, Vec2 place) {
 void gradeIntoShade(Canvas& canvas, Vec2 lit, Vec2 shaded) {
     constexpr Colour sunlight = 0xFFE27A, shade = 0x38103C;
     canvas.layer(Blend::atop, 1, [&] {
-        canvas.cover(Paint::linear(lit, shaded, {{0, sunlight.alpha(0.2)}, {0.35, sunlight.alpha(0)}, {0.45, shade.alpha(0)}, {1, shade.alpha(0.45)}}));
+        canvas.cover(Paint::linear(
+            lit, shaded,
+            {{0, sunlight.alpha(0.2)}, {0.35, sunlight.alpha(0)}, {0.45, shade.alpha(0)}, {1, shade.alpha(0.45)}}));
     });
+}
+
+// A mossy rock whose flat top is at y = 0.
+Model ledge() {
+    const Material rock = Material(0xA09498).mottled(0x887C8C, {5, 2, 5}).mottled(0x7DB847, {7, 5, 7}, 0.3);
+    Model model;
+    model.rock({0, -6, 0}, {25, 17, 17}, 3, rock);
+    model.box({0, 10, 0}, {40, 10, 40}, 0.1, rock).cut().blend(1);
+    return model;
 }
 
 }  // namespace
 
 void paintCoverLandscape(Canvas& canvas) {
-    paintValley(canvas, Hour::dawn, {{350, 212}, 160, 112});
+    paintValley(canvas, Hour::dawn, {{385, 215}, 150, 108});
     paintTrail(canvas, {{470, 332}, {400, 354}, {440, 395}, {380, 570}}, 470);
     paintFigures(canvas, dawnAmbience,
-                 {flying(Species::giantPterodactyl, {235, 240}, 0.85),
+                 {flying(Species::giantPterodactyl, {262, 232}, 0.85),
                   {striding(Species::brachiosaurus), {452, 345}, 0.9, beastLeft},
                   {striding(Species::stegosaurus), {392, 362}, 0.85, beastLeft},
-                  {roaring(Species::triceratops), {432, 412}, 1.35, beastLeft},
-                  {buildingModel(Building::torchTosser), {318, 362}, 1.05},
-                  {buildingModel(Building::dualArrowHut), {265, 418}, 1.6},
-                  {palm(2), {18, 400}, 2.6}});
+                  {roaring(Species::triceratops), {442, 416}, 1.35, beastLeft},
+                  {buildingModel(Building::torchTosser), {262, 356}, 1},
+                  {buildingModel(Building::arrowHut), {322, 418}, 1.5},
+                  {hut(), {22, 372}, 1.2}});
     paintVignette(canvas, Colour(0x48308C).alpha(0.5));
     paintThicket(canvas, {600, 560}, -1.8, 130, nearLeaves);
 }
 
 void paintCoverRex(Canvas& canvas) {
-    paintCloseUp(canvas, roaringRexBust(), {.yaw = 214, .pitch = 3, .scale = 9.4}, {690, 258});
+    paintCloseUp(canvas, roaringRexBust(), {.yaw = 214, .pitch = 3, .scale = 8.5}, {676, 272});
     gradeIntoShade(canvas, {580, 160}, {790, 480});
 }
 
 void paintCoverClaw(Canvas& canvas) {
     paintCloseUp(canvas, boulder(4), {.pitch = 14, .scale = 6.4}, {660, 566});
-    paintCloseUp(canvas, rexClaw(), {.yaw = 232, .pitch = 26, .scale = 5.2}, {716, 446});
+    paintCloseUp(canvas, rexClaw(), {.yaw = 232, .pitch = 26, .scale = 5.2}, {722, 452});
     gradeIntoShade(canvas, {640, 400}, {780, 560});
 }
 
 void paintCoverHero(Canvas& canvas) {
+    Model longSpear;
+    longSpear.add(gear::spear(), at({0, 7, 0}));
     const Stance braced{.mood = Mood::determined,
-                        .right = {{2.5, 10.5, 7.5}, gear::spear(), {1, 0.62, -0.62}},
-                        .left = {{3, 17, -10.5}},
+                        .right = {{1.5, 10, 7.2}, longSpear, {1, 0.3, -0.85}},
+                        .left = {{7.5, 11.8, 1}},
                         .rightFoot = {-2.5, 0, 4.4},
                         .leftFoot = {3, 0, -4},
-                        .lean = 4,
-                        .headTurn = 4,
                         .headLift = 12};
-    paintCloseUp(canvas, boulder(2), {.pitch = 14, .scale = 7}, {112, 600});
-    paintCloseUp(canvas, person(looks::hunter, braced), {.yaw = -58, .pitch = 6, .scale = 7.6}, {112, 478});
+    paintCloseUp(canvas, ledge(), {.pitch = 16, .scale = 6}, {105, 478});
+    canvas.soft(Path::ellipse({112, 478}, 66, 11), inkColour.alpha(0.4), 3);
+    paintCloseUp(canvas, person(looks::hunter, braced), {.yaw = -58, .pitch = 6, .scale = 7.8}, {108, 474});
     paintThicket(canvas, {-10, 545}, -1.05, 120, nearLeaves);
     gradeIntoShade(canvas, {60, 220}, {150, 620});
 }

@@ -34,86 +34,97 @@ Model sniffing(Species species, double headLift) {
     return dinosaur(species, {.jaw = 0.35, .headLift = headLift, .rear = 6});
 }
 
+Model fleeing(const Look& look, double phase) {
+    Stance stance = stances::running(phase);
+    stance.right.position = {3, 21, 10};
+    stance.left.position = {3, 21, -10};
+    stance.lean = 6;
+    stance.rise = 2;
+    return person(look, stance);
+}
+
+Model shouldering(const Look& look, const Model& load) {
+    return person(
+        look, {.mood = Mood::joyful, .right = {{2, 17, 12}, load}, .rightFoot = {2, 0, 3}, .leftFoot = {-2, 0, -3}});
+}
+
 }  // namespace
 
 void paintHarvestScene(Canvas& canvas) {
-    paintValley(canvas, Hour::day);
-    paintTrail(canvas, {{420, 332}, {470, 352}, {360, 395}, {400, 560}}, 460);
+    paintValley(canvas, Hour::day, {{470, 205}, 130, 115});
+    paintTrail(canvas, {{400, 332}, {440, 352}, {370, 395}, {400, 560}}, 560);
     paintFigures(canvas, dayAmbience,
-                 {{leafyTree(3), {30, 385}, 3},
-                  {hut(), {150, 372}, 2.2},
-                  {tent(), {275, 348}, 1.3},
-                  {totem(), {520, 352}, 1.5},
-                  {hut(0xD89A48), {620, 362}, 1.7},
-                  {palm(2), {730, 385}, 2.9},
-                  {berryHoard(1), {400, 412}, 2.5},
-                  {berryBush(1), {55, 440}, 3.4},
-                  {berryBush(2), {715, 440}, 3.4},
-                  {person(looks::elder, stances::waving()), {515, 420}, 3.6, -110},
-                  {person(looks::child, stances::cheering()), {295, 445}, 3.7, -72},
-                  {person(looks::strongman, stances::carrying(berryBasket(2))), {165, 478}, 5.2, personRight},
-                  {person(looks::huntress, stances::cheering()), {615, 482}, 5, -116}});
+                 {{leafyTree(3), {15, 390}, 3.8},
+                  {hut(), {215, 368}, 2.3},
+                  {totem(), {335, 350}, 1.7},
+                  {hut(0xD89A48), {565, 356}, 1.7},
+                  {palm(2), {745, 385}, 3.2},
+                  {berryHoard(1), {392, 428}, 3.4},
+                  {berryBush(1), {35, 450}, 3.4},
+                  {berryBush(2), {745, 455}, 3.4},
+                  {person(looks::elder, stances::waving()), {515, 440}, 4.2, -106},
+                  {person(looks::child, stances::cheering()), {275, 455}, 4, -76},
+                  {shouldering(looks::strongman, berryBasket(2)), {165, 488}, 5.8, -76},
+                  {person(looks::huntress, stances::cheering()), {645, 494}, 5.6, -110}});
     paintCornerLeaves(canvas, nearLeaves);
 }
 
 void paintScentScene(Canvas& canvas) {
-    paintValley(canvas, Hour::dusk);
-    paintFigures(canvas, duskAmbience,
-                 {{hut(), {70, 358}, 0.8},
-                  {hut(), {165, 350}, 0.6},
-                  {berryHoard(1), {122, 364}, 0.7},
-                  {totem(), {205, 352}, 0.6}});
-    Hill({560, 520, 452, 420, 408, 400}).paint(canvas, {0x8C9444, 0x2C5238});
-    paintGrass(canvas, {330, 430, 768, 520}, 40, {0xB0B458, 0x28483A});
+    paintValley(canvas, Hour::night, {{335, 235}, 95, 85});
+    paintFigures(canvas, nightAmbience,
+                 {{hut(), {62, 362}, 0.8},
+                  {hut(), {170, 354}, 0.6},
+                  {berryHoard(1), {122, 366}, 0.7},
+                  {totem(), {205, 356}, 0.6}});
+    canvas.glow({122, 355}, 110, Colour(0xFF8A3C).alpha(0.6));
+    Hill({520, 470, 436, 418, 408, 400}).paint(canvas, {0x4C8478, 0x142C40});
+    paintGrass(canvas, {120, 450, 768, 520}, 40, {0x5C9C88, 0x142C3C});
     paintScent(
         canvas,
-        {{122, 340}, {95, 285}, {175, 250}, {265, 275}, {320, 215}, {270, 165}, {340, 130}, {420, 175}, {500, 180}});
-    paintFigures(canvas, duskAmbience,
+        {{122, 345}, {100, 290}, {175, 255}, {245, 262}, {275, 210}, {255, 155}, {330, 122}, {420, 160}, {505, 158}});
+    paintFigures(canvas, nightAmbience,
                  {{sniffing(Species::motherRex, 12), {690, 450}, 3.7, beastLeft - 8},
-                  {sniffing(Species::triceratops, 16), {480, 462}, 2.8, beastLeft - 8},
-                  {sniffing(Species::babyRaptor, 24), {300, 490}, 3, beastLeft - 8}});
-    paintCornerLeaves(canvas, {0x2E6450, 0x142838});
+                  {sniffing(Species::triceratops, 16), {480, 452}, 3.2, beastLeft - 8},
+                  {sniffing(Species::babyRaptor, 24), {245, 470}, 3.6, beastLeft - 8}});
+    canvas.glow({510, 165}, 200, Colour(0xFF6CB0).alpha(0.3));
+    paintCornerLeaves(canvas, {0x245060, 0x101830});
 }
 
 void paintStampedeScene(Canvas& canvas) {
-    constexpr Tones dust{0xF8D4A0, 0xC8906C};
-    paintValley(canvas, Hour::dusk);
+    constexpr Tones dust{0xFFDCA8, 0xD8906C};
+    paintValley(canvas, Hour::dusk, {{380, 125}, 240, 195});
     canvas.layer(Blend::overlay, 0.45, [&] { canvas.cover(0xE0401C); });
-    paintTrail(canvas, {{790, 350}, {600, 385}, {330, 440}, {-160, 500}}, 460);
-    paintCloud(canvas, {640, 372}, 420, dust, 3);
+    paintTrail(canvas, {{900, 350}, {600, 395}, {330, 440}, {-220, 490}}, 620);
+    paintCloud(canvas, {620, 382}, 520, dust, 3);
     paintFigures(canvas, duskAmbience,
-                 {flying(Species::giantPterodactyl, {300, 200}, 1.7),
-                  flying(Species::littlePterodactyl, {170, 160}, 1.2),
-                  {striding(Species::brachiosaurus), {500, 372}, 2.5, beastLeft},
-                  {striding(Species::stegosaurus, 0.6), {385, 385}, 1.8, beastLeft},
-                  {roaring(Species::motherRex), {670, 425}, 3.2, beastLeft},
-                  {roaring(Species::triceratops), {530, 478}, 3, beastLeft},
-                  {roaring(Species::raptor), {350, 458}, 2.6, beastLeft},
-                  {berryBasket(3), {255, 480}, 2.2},
-                  {person(looks::child, stances::running(0.7)), {195, 425}, 3.2, -140},
-                  {person(looks::hunter, stances::running(0.2)), {100, 480}, 5, -140}});
-    paintCloud(canvas, {720, 516}, 260, dust, 5);
+                 {flying(Species::giantPterodactyl, {215, 215}, 2),
+                  flying(Species::littlePterodactyl, {85, 150}, 1.3),
+                  {striding(Species::brachiosaurus), {480, 385}, 2.6, beastLeft},
+                  {roaring(Species::motherRex), {690, 435}, 3.3, beastLeft},
+                  {roaring(Species::triceratops), {590, 492}, 3.2, beastLeft},
+                  {roaring(Species::raptor), {385, 450}, 3.1, beastLeft},
+                  {fleeing(looks::child, 0.5), {222, 440}, 3.8, -122},
+                  {fleeing(looks::hunter, 0), {100, 488}, 5.6, -122}});
+    paintCloud(canvas, {735, 520}, 260, dust, 5);
+    for (const Vec2 spilt : {Vec2{178, 318}, Vec2{212, 282}, Vec2{262, 290}})
+        drawSign(canvas, Sign::berry, spilt, 26, spilt.x);
 }
 
 void paintDefenceScene(Canvas& canvas) {
-    paintValley(canvas, Hour::day);
-    paintTrail(canvas, {{760, 345}, {620, 368}, {660, 415}, {420, 560}}, 420);
-    paintFigures(
-        canvas, dayAmbience,
-        {{striding(Species::brachiosaurus), {735, 350}, 1.1, beastLeft},
-         {striding(Species::triceratops), {660, 368}, 1.1, beastLeft},
-         {dinosaur(Species::iguanodon, {.jaw = 0.6, .rear = 14}), {690, 440}, 2.2, beastLeft},
-         {buildingModel(Building::stoneHut), {520, 378}, 1.9},
-         {buildingModel(Building::fireHut), {345, 392}, 2.6},
-         {buildingModel(Building::dualArrowHut), {120, 410}, 3.6},
-         {berryHoard(1), {60, 480}, 2.2},
-         {person(looks::strongman, stances::otherHanded(stances::guarding(gear::club()))), {215, 478}, 4.6, -60},
-         {person(looks::huntress, stances::otherHanded(stances::windingUp(gear::spear()))),
-          {345, 470},
-          4.4,
-          personRight},
-         {person(looks::elder, stances::pointing(gear::torch())), {480, 474}, 4.5, personRight}});
-    paintThicket(canvas, {784, 548}, -2.15, 125, nearLeaves);
+    paintValley(canvas, Hour::dawn, {{590, 180}, 170, 140});
+    paintTrail(canvas, {{760, 345}, {640, 368}, {660, 415}, {520, 560}}, 420);
+    paintFigures(canvas, dawnAmbience,
+                 {{striding(Species::brachiosaurus), {735, 352}, 1.2, beastLeft},
+                  {striding(Species::triceratops), {650, 372}, 1.2, beastLeft},
+                  {dinosaur(Species::iguanodon, {.jaw = 0.7, .rear = 16}), {680, 470}, 3, beastLeft},
+                  {buildingModel(Building::stoneJavelin), {545, 372}, 1.8},
+                  {buildingModel(Building::torchTosser), {300, 366}, 2.5},
+                  {buildingModel(Building::dualArrowHut), {100, 392}, 3.5},
+                  {berryHoard(1), {50, 486}, 2.6},
+                  {person(looks::strongman, stances::guarding(gear::club())), {190, 490}, 4.8, -72},
+                  {person(looks::huntress, stances::cheering(gear::spear())), {345, 462}, 4.2, -72},
+                  {person(looks::elder, stances::pointing(gear::torch())), {480, 456}, 4.3, personRight}});
+    paintThicket(canvas, {784, 548}, -2.15, 105, nearLeaves);
 }
 
 }  // namespace art

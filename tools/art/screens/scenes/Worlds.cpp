@@ -4,34 +4,35 @@
 #include "screens/landscape/Vistas.h"
 #include "screens/scenes/Cast.h"
 
-// The rating board covers the bottom quarter of these, so faces keep above it.
+// The rating board can cover any part of the lowest third of these, so the animals stand tall.
 namespace art {
 
 using namespace scenery;
 
 void paintMeadowScene(Canvas& canvas) {
-    paintValley(canvas, Hour::day);
+    paintValley(canvas, Hour::day, {{290, 150}, 190, 165});
     paintTrail(canvas, {{400, 332}, {330, 356}, {430, 400}, {330, 560}}, 420);
     paintFigures(canvas, dayAmbience,
                  {{leafyTree(1), {50, 420}, 3.8},
                   {hut(), {170, 372}, 1.9},
-                  {leafyTree(2), {735, 385}, 2.8},
-                  {striding(Species::iguanodon), {560, 440}, 4.2, beastLeft},
-                  {striding(Species::babyTriceratops, 0.6), {290, 450}, 4, beastRight},
+
+                  {dinosaur(Species::iguanodon, {.jaw = 0.4}), {570, 490}, 6.8, beastLeft},
+                  {striding(Species::babyTriceratops, 0.6), {300, 470}, 4.4, beastRight},
                   {berryBush(1), {80, 510}, 4},
                   {flowers(2), {700, 500}, 3.6}});
 }
 
 void paintDesertScene(Canvas& canvas) {
     paintDesert(canvas);
-    paintFigures(canvas, {0xFFF4E0, 0xFFDCA0},
-                 {{stepPyramid(1), {400, 340}, 1.4},
-                  {palm(1), {70, 392}, 3.2},
-                  {palm(2), {150, 366}, 2.1},
-                  {striding(Species::triceratops), {520, 455}, 4, beastLeft},
-                  {striding(Species::babyRaptor, 0.6), {270, 420}, 2.8, beastLeft},
-                  {cactus(1), {725, 480}, 4.6},
-                  {skull(), {110, 495}, 3.4, beastRight}});
+    paintFigures(
+        canvas, {0xFFF4E0, 0xFFDCA0},
+        {{stepPyramid(1), {290, 340}, 1.3},
+         {palm(1), {70, 392}, 3.2},
+         {palm(2), {150, 366}, 2.1},
+         {dinosaur(Species::triceratops, {.jaw = 0.5, .headLift = 10, .rear = 16}), {600, 480}, 6.6, beastLeft},
+
+         {cactus(1), {265, 480}, 3.4},
+         {skull(), {110, 495}, 3.4, beastRight}});
 }
 
 void paintMagmaScene(Canvas& canvas) {
@@ -39,7 +40,7 @@ void paintMagmaScene(Canvas& canvas) {
     paintFigures(canvas, {0xFFE0C8, 0xC8502C},
                  {{deadTree(1, 0x4A3038), {90, 400}, 3},
                   {crag(2, basalt), {200, 362}, 1.6},
-                  {roaring(Species::babyRex), {570, 470}, 4.2, beastLeft},
+                  {roaring(Species::babyRex), {600, 490}, 6.6, beastLeft},
                   flying(Species::littlePterodactyl, {170, 190}, 2.4, beastRight),
                   {rockColumns(1), {745, 520}, 3},
                   {boulder(3, basalt), {340, 505}, 3}});
@@ -52,7 +53,7 @@ void paintSnowScene(Canvas& canvas) {
                   {snowyPine(2), {140, 375}, 2.2},
                   {igloo(), {250, 380}, 2},
                   {snowyPine(3), {735, 410}, 3},
-                  {striding(Species::brontosaurus), {520, 455}, 3.9, beastLeft},
+                  {striding(Species::brontosaurus), {560, 485}, 5.6, beastLeft},
                   {snowman(), {190, 470}, 3.2},
                   {crystals(1), {720, 510}, 3.2}});
 }
@@ -61,11 +62,11 @@ void paintForestScene(Canvas& canvas) {
     paintDarkForest(canvas);
     paintFigures(canvas, {0xD4DCFF, 0x4C94A8},
                  {{giantMushroom(1), {95, 450}, 3.6},
-                  {giantMushroom(2, 0x36B4C8), {700, 410}, 2.8},
-                  {roaring(Species::raptorKing), {450, 450}, 3.7, beastLeft},
+                  {giantMushroom(2, 0x36B4C8), {240, 380}, 1.8},
+                  {roaring(Species::raptorKing), {520, 480}, 5.6, beastLeft},
                   {mushrooms(1, 0x36B4C8), {190, 500}, 4},
                   {mushrooms(2, 0xC85AD8), {690, 505}, 4.4}});
-    for (const Vec2 cap : {Vec2{95, 270}, Vec2{700, 280}}) canvas.glow(cap, 190, Colour(0x7A8CFF).alpha(0.35));
+    for (const Vec2 cap : {Vec2{95, 270}, Vec2{240, 290}}) canvas.glow(cap, 190, Colour(0x7A8CFF).alpha(0.35));
 }
 
 void paintFeastScene(Canvas& canvas) {
@@ -73,13 +74,13 @@ void paintFeastScene(Canvas& canvas) {
     paintFigures(canvas, duskAmbience,
                  {{hut(), {70, 385}, 2.6},
                   {totem(), {710, 390}, 2.8},
-                  {berryHoard(1), {384, 400}, 2.6},
-                  {person(looks::hunter, stances::cheering(gear::meat())), {130, 470}, 5.6, -70},
-                  {person(looks::huntress, stances::cheering()), {265, 440}, 5, -76},
-                  {person(looks::child, stances::waving()), {500, 465}, 4.4, -104},
-                  {dinosaur(Species::babyIguanodon, {.jaw = 0.5, .headLift = 12}), {650, 480}, 4.6, beastLeft},
-                  {campfire(1), {384, 490}, 4}});
-    canvas.glow({384, 450}, 260, Colour(0xFF9030).alpha(0.45));
+                  {berryHoard(1), {590, 385}, 2},
+                  {person(looks::hunter, stances::cheering(gear::meat())), {130, 490}, 6.8, -70},
+                  {person(looks::huntress, stances::cheering()), {280, 450}, 6, -76},
+                  {person(looks::child, stances::waving()), {490, 465}, 5.4, -104},
+                  {dinosaur(Species::babyIguanodon, {.jaw = 0.5, .headLift = 12}), {660, 495}, 5.6, beastLeft},
+                  {campfire(1), {384, 500}, 4}});
+    canvas.glow({384, 450}, 260, Colour(0xFF8020).alpha(0.3));
 }
 
 }  // namespace art
