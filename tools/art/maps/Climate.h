@@ -24,8 +24,8 @@ struct Liquid {
 inline constexpr Liquid clearWater{Liquid::Kind::water, 0x62D4DA, 0x2A8FC8, 0xEFFFFA};
 inline constexpr Liquid swampWater{Liquid::Kind::water, 0x3FB5A2, 0x1D5878, 0xA8F5D8};
 inline constexpr Liquid coldWater{Liquid::Kind::ice, 0xB4E8F6, 0x5FAEE0, 0xFFFFFF};
-inline constexpr Liquid lava{Liquid::Kind::lava, 0xF0481A, 0xFFA828, 0xFFE868};
-inline constexpr Liquid tar{Liquid::Kind::tar, 0x4E3848, 0x281C30, 0x9A84A0};
+inline constexpr Liquid lava{Liquid::Kind::lava, 0xDC3818, 0xFF9020, 0xFFD448};
+inline constexpr Liquid tar{Liquid::Kind::tar, 0x6A4C50, 0x382838, 0xB89CA0};
 
 struct Air {
     // Slanting light from the upper left; its opacity is its strength.
@@ -40,6 +40,8 @@ struct Climate {
     Tones ground, road;
     // The bare earth of a road's cutting and of a river's bank.
     Colour bank;
+    // How much of the road is paved, from 0 to 1.
+    double paving;
     scenery::Stone stone;
     Liquid liquid;
     Colour bridge;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Colour firelight = 0xFFA040;
 
-// Where a line from the gate in the given direction meets the palisade.
+// Where a line from a point within the village meets the palisade.
 Vec2 onPalisade(const Land& land, const Waypoint& gate, Vec2 from, Vec2 direction) {
     Vec2 place = from;
     while (land.village(place) < 0 && length(place - gate.at) < 2 * villageHalfWidth) place = place + direction;
@@ -23,7 +23,7 @@ void raiseGatePosts(Stage& stage, const Land& land, const Waypoint& gate, const 
         const bool inFront = gate.beside(0, side).y > gate.at.y;
         const Vec2 place =
             onPalisade(land, gate, gate.beside(0, side * (roadHalfWidth + (inFront ? 34 : 6))), -gate.heading);
-        stage.put(post, place + gate.heading * 3);
+        stage.put({&post, place + gate.heading * 3});
     }
 }
 
@@ -37,7 +37,7 @@ void raisePalisade(Stage& stage, const Land& land, const Waypoint& gate) {
         const Vec2 place = onPalisade(land, gate, gate.at, direction);
         const bool inTheWay = std::min({land.road(place), land.road(place - Vec2{0, 26}), land.slot(place) + 6}) < 9;
         if (inTheWay || land.village(place) < 0 || length(place - last) < spacing) continue;
-        stage.put(*random.pick(stakes), place);
+        stage.put({random.pick(stakes), place});
         last = place;
     }
 }
@@ -56,24 +56,61 @@ double woodiness(const Land& land, Vec2 place) {
     return remoteness(land, place) + clumping + land.climate.wooded - 1.15;
 }
 
-void scatter(Stage& stage, const Land& land, const std::vector<Prop>& props, int tries,
-             const std::function<double(Vec2)>& likelihood) {
-    std::vector<const Sprite*> sprites(props.size());
-    std::ranges::transform(props, sprites.begin(), [&](const Prop& prop) { return &stage.cast(prop); });
+// One sowing of props over the whole map.
+struct Sowing {
+    std::vector<Prop> props;
+    int tries = 0;
+    std::function<double(Vec2)> likelihood;
+    // Each stands at its full size or down to this share of it.
+    double leastScale = 0.8;
+};
+
+// Like grows beside like.
+const Sprite* pickForGrove(const std::vector<const Sprite*>& sprites, Vec2 place, int seed, Random& random) {
+    const double luck = random.chance(0.55) ? cellAt(place / 100, seed).luck : random.unit();
+    return sprites[static_cast<int>(luck * static_cast<double>(sprites.size()))];
+}
+
+void sow(Stage& stage, const Land& land, const Sowing& sowing) {
+    std::vector<const Sprite*> sprites(sowing.props.size());
+    std::ranges::transform(sowing.props, sprites.begin(), [&](const Prop& prop) { return &stage.cast(prop); });
     // What stands just below the picture still reaches into it.
     Box area = land.layout.area.grown(14);
-    area.bottom += 34;
-    Random random(land.seed + tries);
-    for (int i = 0; i < tries; ++i) {
+    area.bottom += 40;
+    Random random(land.seed + sowing.tries);
+    for (int i = 0; i < sowing.tries; ++i) {
         const Vec2 place{random.between(area.left, area.right), random.between(area.top, area.bottom)};
-        if (!random.chance(likelihood(place))) continue;
-        const Sprite& sprite = *random.pick(sprites);
-        const double scale = random.between(0.8, 1);
-        const bool sparesVillage =
-            std::min(land.village(place), land.village(place + Vec2{0, sprite.bounds.top * 0.7})) >
-            sprite.bounds.width() * 0.3;
-        if (sparesVillage && stage.hasRoom(sprite, place, scale)) stage.put(sprite, place, scale);
+        if (!random.chance(sowing.likelihood(place))) continue;
+        const Standing standing{pickForGrove(sprites, place, land.seed, random), place,
+                                random.between(sowing.leastScale, 1)};
+        const double toVillage = std::min(land.village(place), land.village(standing.box().at(0.5, 0.3)));
+        if (toVillage > standing.footRadius()) stage.putIfRoom(standing);
     }
+}
+
+void plantWaterside(Stage& stage, const Land& land) {
+    if (land.climate.liquid.kind == Liquid::Kind::tar) return;
+    const auto onShore = [&](Vec2 place) {
+        return land.water(place) < 16 && land.water(place - Vec2{0, 26}) > -14 ? 0.9 : 0;
+    };
+    const auto inShallows = [&](Vec2 place) {
+        return land.water(place) > -20 && land.water(place) < -9 && !land.downCliff(place) ? 0.5 : 0;
+    };
+    sow(stage, land, {land.climate.waterside, 2400, onShore});
+    sow(stage, land, {{prop(scenery::boulder, land.climate.stone).sized(0.62).afloat()}, 260, inShallows, 0.6});
+}
+
+void plantWoods(Stage& stage, const Land& land) {
+    constexpr double tallest = 1.25;
+    std::vector<Prop> trees = land.climate.trees;
+    for (Prop& tree : trees) tree.scale *= tallest;
+    const auto inWoods = [&](Vec2 place) {
+        const auto hidesView = [&](double height) {
+            return land.water(place - Vec2{0, height}) < 4 || land.downCliff(place - Vec2{0, height});
+        };
+        return hidesView(20) || hidesView(48) ? 0 : smoothStep(0, 0.35, woodiness(land, place));
+    };
+    sow(stage, land, {trees, static_cast<int>(3600 * std::pow(land.climate.wooded, 1.5)), inWoods, 0.68});
 }
 
 }  // namespace
@@ -111,22 +148,14 @@ void markEntrances(Stage& stage, const Land& land) {
 }
 
 void plantWilds(Stage& stage, const Land& land) {
-    const Climate& climate = land.climate;
-    if (climate.liquid.kind != Liquid::Kind::tar) {
-        scatter(stage, land, climate.waterside, 2400, [&](Vec2 place) {
-            return land.water(place) < 13 && land.water(place - Vec2{0, 30}) > -12
-                       ? valueNoise(place / 40, land.seed) * 0.9
-                       : 0;
-        });
-    }
-    scatter(stage, land, climate.trees, 2600, [&](Vec2 place) {
-        const bool hidesView = land.water(place - Vec2{0, 34}) < 6 || land.downCliff(place - Vec2{0, 26});
-        return hidesView ? 0 : smoothStep(0, 0.35, woodiness(land, place));
-    });
-    scatter(stage, land, climate.undergrowth, 1500,
-            [&](Vec2 place) { return smoothStep(-0.35, 0.15, woodiness(land, place)) * 0.6 + 0.05; });
-    scatter(stage, land, climate.litter, 900,
-            [&](Vec2 place) { return smoothStep(0.4, 0.8, valueNoise(place / 50, land.seed + 51)) * 0.6 + 0.06; });
+    const auto nearWoods = [&](Vec2 place) { return smoothStep(-0.35, 0.15, woodiness(land, place)) * 0.5 + 0.05; };
+    const auto inClumps = [&](Vec2 place) {
+        return smoothStep(0.5, 0.8, valueNoise(place / 50, land.seed + 51)) * 0.7 + 0.03;
+    };
+    plantWaterside(stage, land);
+    plantWoods(stage, land);
+    sow(stage, land, {land.climate.undergrowth, 1400, nearWoods, 0.7});
+    sow(stage, land, {land.climate.litter, 900, inClumps});
 }
 
 }  // namespace art::maps

@@ -44,6 +44,7 @@ struct Cell {
 Cell cellAt(Vec2 point, int seed);
 
 // The ground is seen at a slant, so whatever lies on it is wider than it is deep.
-constexpr Vec2 onGround(Vec2 point, double size) { return {point.x / size, point.y * 1.5 / size}; }
+inline constexpr double groundSlant = 1.5;
+constexpr Vec2 onGround(Vec2 point, double size) { return {point.x / size, point.y * groundSlant / size}; }
 
 }  // namespace art::maps

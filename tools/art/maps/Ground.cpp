@@ -7,6 +7,7 @@ namespace art::maps {
 namespace {
 
 constexpr Colour oasisGrass = 0x9CBC50;
+constexpr Colour dryGrass = 0x9C8448;
 constexpr Colour magma = 0xFF7A24;
 
 // Broad patches of the three tones, whose borders are as ragged as the ground's cover.
@@ -50,6 +51,16 @@ Colour crust(const Land& land, Vec2 point) {
     colour = mix(colour, bevel, inside(gap - 1.8) * open);
     colour = mix(colour, 0xB83820, smoothStep(6, 0, gap) * heat * 0.45);
     return mix(colour, mix(0x30202C, magma, heat), inside(gap) * open);
+}
+
+// Pans of clay, which the sun has baked and cracked.
+Colour baked(const Land& land, Vec2 point, Colour sand) {
+    constexpr double size = 17;
+    const double pan = smoothStep(0.62, 0.76, valueNoise(onGround(point, 105), land.seed + 7));
+    if (pan == 0) return sand;
+    const Cell flake = cellAt(onGround(point, size), land.seed);
+    const Colour clay = mix(sand, mix(0xE2B478, 0xF4D49C, flake.luck), pan * 0.8);
+    return mix(clay, land.climate.road.dark, inside(flake.toBorder * size - 0.45) * pan * 0.7);
 }
 
 // Feet have worn the ground bare in the village and round the slots.
@@ -106,7 +117,7 @@ Colour groundColour(const Land& land, Vec2 point) {
         case Surface::snow: return windblown(land, point, 0.15);
         case Surface::sand: break;
     }
-    const Colour sand = windblown(land, point, 0.45);
+    const Colour sand = baked(land, point, windblown(land, point, 0.45));
     if (land.climate.liquid.kind != Liquid::Kind::water || land.water(point) > 40) return sand;
     const double toGrass = land.water(point) - 8 - valueNoise(point / 20, land.seed) * 18 + fringe(land, point);
     return mix(sand, oasisGrass, inside(toGrass) * 0.6 + inside(toGrass + 7) * 0.4);
@@ -128,9 +139,12 @@ void strewGround(Canvas& canvas, const Land& land) {
             const auto& specks = land.climate.specks;
             const Colour colour = specks[Random(cellAt(place / 110, land.seed).luck * 1000).below(std::ssize(specks))];
             paintSpeck(canvas, land, place, colour, random.between(1, 1.7));
-        } else if (land.climate.surface == Surface::turf && random.chance(0.45 - drift * 0.5)) {
+        } else if (land.climate.surface == Surface::turf && random.chance(0.7 - drift * 0.7)) {
             const Colour turf = groundColour(land, place);
             paintTuft(canvas, place, random.chance(0.6) ? mix(turf, 0x1C5040, 0.3) : mix(turf, 0xE6F590, 0.25), random);
+        } else if (land.climate.surface != Surface::ash && drift < 0.25 && land.road(place) < 16 &&
+                   random.chance(0.45)) {
+            paintTuft(canvas, place, mix(land.climate.ground.dark, dryGrass, 0.65), random);
         }
     }
 }

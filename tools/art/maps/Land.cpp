@@ -55,7 +55,7 @@ double toVillage(const Layout& layout, Vec2 point) {
         const double along = dot(point - gate.at, gate.heading),
                      across = dot(point - gate.at, gate.beside(0, 1) - gate.at);
         const double depth = gate.heading.y == 0 ? villageDepth : villageDepth * 1.6;
-        const double squareness = 3;
+        constexpr double squareness = 3;
         const double reach =
             std::pow(std::abs(along) / depth, squareness) + std::pow(std::abs(across) / villageHalfWidth, squareness);
         nearest = std::min(nearest, (std::pow(reach, 1 / squareness) - 1) * depth);
@@ -79,11 +79,12 @@ double toSweeps(const std::vector<Sweep>& sweeps, Vec2 point) {
 
 // Nature draws no straight lines.
 Vec2 strayed(Vec2 point, double amount, int seed) {
-    return point + Vec2{fractalNoise(point / 48, seed, 2) - 0.5, fractalNoise(point / 48, seed + 1, 2) - 0.5} * amount;
+    const auto drift = [&](int axis) { return fractalNoise(point / 56, seed + axis, 2) - 0.5; };
+    return point + Vec2{drift(0), drift(1)} * amount;
 }
 
 double toWater(const Land& land, const Scene& scene, Vec2 point) {
-    const Vec2 place = strayed(point, 26, land.seed + 10);
+    const Vec2 place = strayed(point, 44, land.seed + 10);
     const double pool = roundedMax(toSweeps(scene.pools, place), 12 - land.road(point), 14);
     const double taken = std::min(land.slot(point), land.village(point));
     return roundedMax(std::min(pool, toSweeps(scene.rivers, place)), 9 - taken, 14);
@@ -92,7 +93,7 @@ double toWater(const Land& land, const Scene& scene, Vec2 point) {
 double toHighland(const Land& land, const Scene& scene, Vec2 point) {
     const auto room = [&](Vec2 place) { return std::min({land.road(place), land.slot(place), land.village(place)}); };
     const double nearestUse = std::min(room(point), room(point + Vec2{0, cliffHeight}));
-    return roundedMax(toSweeps(scene.highlands, strayed(point, 34, land.seed + 20)), 12 - nearestUse, 20);
+    return roundedMax(toSweeps(scene.highlands, strayed(point, 62, land.seed + 20)), 12 - nearestUse, 20);
 }
 
 }  // namespace
@@ -116,6 +117,12 @@ std::optional<double> Land::downCliff(Vec2 point) const {
         if (highland(point - Vec2{0, 1} * drop) < 0) return drop / cliffHeight;
     }
     return std::nullopt;
+}
+
+double Land::toEntrance(Vec2 point) const {
+    double nearest = far;
+    for (const Waypoint& entrance : layout.entrances) nearest = std::min(nearest, length(point - entrance.at));
+    return nearest;
 }
 
 std::vector<Waypoint> Land::alongRoads(double spacing) const {

@@ -26,7 +26,7 @@ struct Layout {
 };
 
 inline constexpr double roadHalfWidth = 24;
-inline constexpr double cliffHeight = 30;
+inline constexpr double cliffHeight = 36;
 // How far the palisade lies from the point where the road leaves the map, along the road and across it.
 inline constexpr double villageDepth = 70, villageHalfWidth = 112;
 
@@ -36,6 +36,7 @@ struct Land {
 
     // How far down a cliff's face the point is, from 0 to 1; nothing if it is not on one.
     std::optional<double> downCliff(Vec2 point) const;
+    double toEntrance(Vec2 point) const;
     // Points of the roads about `spacing` apart; a stretch that paths share is given once.
     std::vector<Waypoint> alongRoads(double spacing) const;
 

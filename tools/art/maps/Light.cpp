@@ -19,10 +19,8 @@ double shadiness(const Land& land, Vec2 point) {
     const double outwards = std::hypot(fromMiddle.x / area.width(), fromMiddle.y / area.height()) * 2;
     const double cloud = smoothStep(0.52, 0.7, fractalNoise(onGround(point, 230), land.seed + 60, 3));
     const double offStage = smoothStep(0, 70, std::min({land.road(point), land.slot(point), land.village(point)}));
-    double shade = (smoothStep(0.65, 1.4, outwards) * 0.55 + cloud * 0.3) * (0.35 + 0.65 * offStage);
-    for (const Waypoint& entrance : land.layout.entrances)
-        shade += smoothStep(75, 0, length(point - entrance.at)) * 0.75;
-    return std::min(shade, 1.0);
+    const double shade = (smoothStep(0.75, 1.45, outwards) * 0.55 + cloud * 0.25) * (0.35 + 0.65 * offStage);
+    return std::min(shade + smoothStep(70, 0, land.toEntrance(point)) * 0.5, 1.0);
 }
 
 }  // namespace
@@ -32,15 +30,17 @@ void paintDaylight(Canvas& canvas, const Land& land, Colour daylight) {
          [&](Vec2 point) { return mix(daylight, land.climate.shade, shadiness(land, point)); });
     const Liquid& liquid = land.climate.liquid;
     if (liquid.kind != Liquid::Kind::lava) return;
-    wash(canvas, Blend::add,
-         [&](Vec2 point) { return liquid.shallow.alpha(std::pow(smoothStep(60, -10, land.water(point)), 2) * 0.28); });
+    wash(canvas, Blend::add, [&](Vec2 point) {
+        return liquid.shallow.alpha(std::pow(smoothStep(75, -5, land.water(point)), 2) *
+                                    smoothStep(-16, 2, land.water(point)) * 0.3);
+    });
 }
 
 void paintAir(Canvas& canvas, const Land& land) {
     const Air& air = land.climate.air;
     wash(canvas, Blend::screen, [&](Vec2 point) {
         const double beam = smoothStep(0.45, 0.8, valueNoise({(point.x - point.y * 0.6) / 42, 0}, land.seed + 61));
-        return air.beams.alpha(air.beams.a * (0.3 + beam * 0.7) * smoothStep(620, 0, point.y + point.x * 0.35));
+        return air.beams.alpha(air.beams.a * beam * smoothStep(620, 0, point.y + point.x * 0.35));
     });
     Random random(land.seed + 62);
     for (int i = 0; i < air.moteCount; ++i) {

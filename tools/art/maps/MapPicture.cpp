@@ -11,12 +11,13 @@
 namespace art::maps {
 namespace {
 
+constexpr double groundGlowStrength = 0.3, haloStrength = 0.12;
 constexpr Box field{0, 0, 768, 512};
 constexpr double tileSize = LevelFile::tileSize;
 
 Vec2 middleOf(Point tile) { return {tile.x + tileSize / 2, tile.y + tileSize / 2}; }
 
-// Where the stretch between a point off the field and its neighbour crosses the field's edge.
+// Notes where a road to or from a point off the field crosses its edge, unless another path crosses there too.
 void addCrossing(std::vector<Waypoint>& crossings, Vec2 outside, Vec2 direction) {
     const Vec2 place{std::clamp(outside.x, field.left, field.right), std::clamp(outside.y, field.top, field.bottom)};
     if (std::ranges::find(crossings, place, &Waypoint::at) != crossings.end()) return;
@@ -64,9 +65,11 @@ Picture mapPicture(int level, const LevelFile& file) {
     Canvas canvas(field);
     paintTerrain(canvas, land);
     stage.paintShadows(canvas);
+    stage.paintLights(canvas, groundGlowStrength);
     stage.paintProps(canvas);
     paintDaylight(canvas, land, scene.daylight);
-    stage.paintLights(canvas);
+    paintArrows(canvas, land);
+    stage.paintLights(canvas, haloStrength);
     paintAir(canvas, land);
     return canvas.picture().shifted(-field.centre());
 }

@@ -11,7 +11,8 @@ namespace {
 Colour paved(const Land& land, Vec2 point, Colour dirt) {
     constexpr double size = 15;
     const Cell stone = cellAt(onGround(point, size), land.seed + 30);
-    if (valueNoise(stone.middle / 4.5, land.seed + 31) + stone.luck * 0.35 < 0.86) return dirt;
+    if (valueNoise(stone.middle / 4.5, land.seed + 31) * 0.7 + stone.luck * 0.3 < 0.88 - land.climate.paving * 0.7)
+        return dirt;
     const double toEdge = roundedMax(0.9 - stone.toBorder * size, (length(stone.fromMiddle) - 0.52) * size, 2);
     const Colour face = mix(land.climate.road.light, land.climate.stone.rock, 0.1 + stone.luck * 0.15);
     const Colour side = stone.fromMiddle.y > 0 ? mix(face, land.climate.bank, 0.4) : lighter(face, 0.2);
@@ -23,7 +24,11 @@ Colour dirtColour(const Land& land, Vec2 point) {
     const Tones& tones = land.climate.road;
     const double wear = land.road(point) + (fractalNoise(onGround(point, 26), land.seed + 32, 3) - 0.5) * 17;
     const Colour dirt = mix(mix(tones.dark, tones.middle, inside(wear + 7)), tones.light, inside(wear + 15.5) * 0.75);
-    return paved(land, point, dirt);
+    if (land.climate.surface != Surface::snow && land.climate.surface != Surface::sand) return paved(land, point, dirt);
+    // The wind blows snow and sand back in from the verges.
+    const double toDrift =
+        (0.72 - fractalNoise(onGround(point, 30), land.seed + 35, 2)) * 50 - land.road(point) * 0.8 - 9;
+    return mix(paved(land, point, dirt), land.climate.ground.middle, inside(toDrift) * 0.3 + inside(toDrift + 4) * 0.3);
 }
 
 Colour roadColour(const Land& land, Vec2 point) {
@@ -53,11 +58,10 @@ Path footprint() {
 void paintFootprints(Canvas& canvas, const Land& land) {
     double side = 1;
     for (const Waypoint& step : land.alongRoads(21.4)) {
-        double freshness = smoothStep(0.5, 0.7, valueNoise(step.at / 90, land.seed + 33)) * 0.3;
-        for (const Waypoint& entrance : land.layout.entrances) {
-            freshness = std::max(freshness, smoothStep(190, 60, length(step.at - entrance.at)) * 0.65);
-        }
+        const double freshness = std::max(smoothStep(0.4, 0.6, valueNoise(step.at / 90, land.seed + 33)) * 0.35,
+                                          smoothStep(260, 120, land.toEntrance(step.at)) * 0.55);
         side = -side;
+        if (land.toEntrance(step.at) < 72) continue;
         const Path print = footprint()
                                .rotated(std::atan2(step.heading.y, step.heading.x) + side * 0.12)
                                .moved(step.beside(0, side * 6));
@@ -77,6 +81,50 @@ void paintGravel(Canvas& canvas, const Land& land) {
     }
 }
 
+constexpr double plankWidth = 8, halfSpan = roadHalfWidth + 2;
+
+void paintDeck(Canvas& canvas, const Land& land, const std::vector<Waypoint>& planks) {
+    const auto board = [](const Waypoint& plank, double slip, double halfWidth) {
+        return Path::roundedPolygon(
+            {plank.beside(-halfWidth, slip - halfSpan), plank.beside(halfWidth, slip - halfSpan),
+             plank.beside(halfWidth, slip + halfSpan), plank.beside(-halfWidth, slip + halfSpan)},
+            2);
+    };
+    Path deck;
+    for (const Waypoint& plank : planks) deck += board(plank, 0, plankWidth * 0.55);
+    canvas.soft(deck.moved({1, 8}), inkColour.alpha(0.35), 2);
+    Random random(land.seed);
+    for (const Waypoint& plank : planks) {
+        const Path shape =
+            board(plank, random.between(-2.5, 2.5), plankWidth / 2 - 0.3).wobbled(0.5, 14, random.below(99));
+        const Colour colour = darker(land.climate.bridge, random.between(-0.08, 0.16));
+        canvas.inked(shape.moved({0, 3}), darker(colour, 0.35), 0.6);
+        canvas.shaded(shape, colour, 1.4, 0.5);
+        const double grain = random.between(-20, 6), across = random.between(-1.5, 1.5);
+        canvas.stroke(Path::line({plank.beside(across, grain), plank.beside(across, grain + 14)}), darker(colour, 0.2),
+                      0.6);
+    }
+}
+
+// Posts along one side, with a rope slung from each to the next.
+void paintRail(Canvas& canvas, const Land& land, const std::vector<Waypoint>& planks, double side) {
+    constexpr Vec2 ropeHeight{0, -7};
+
+    const std::array posts = {planks.front().beside(0, side),
+                              mix(planks.front().beside(0, side), planks.back().beside(0, side), 0.5),
+                              planks.back().beside(0, side)};
+    for (std::size_t i = 1; i < posts.size(); ++i) {
+        const Path rope =
+            Path().moveTo(posts[i - 1] + ropeHeight).quadTo(mix(posts[i - 1], posts[i], 0.5), posts[i] + ropeHeight);
+        canvas.stroke(rope, inkColour, 2.8);
+        canvas.stroke(rope, 0xEBD098, 1.6);
+    }
+    for (const Vec2 foot : posts) {
+        canvas.shaded(Path::rect({-3, -11, 3, 3}, 2).moved(foot), darker(land.climate.bridge, 0.15), 1.5, 0.7);
+        canvas.fill(Path::ellipse(foot - Vec2{0, 9.5}, 2.6, 1.5), lighter(land.climate.bridge, 0.4));
+    }
+}
+
 }  // namespace
 
 void paintRoads(Canvas& canvas, const Land& land) {
@@ -86,27 +134,27 @@ void paintRoads(Canvas& canvas, const Land& land) {
 }
 
 void paintBridges(Canvas& canvas, const Land& land) {
-    constexpr double plankWidth = 8, halfSpan = roadHalfWidth + 2;
-    std::vector<Waypoint> planks = land.alongRoads(plankWidth);
-    std::erase_if(planks, [&](const Waypoint& plank) { return land.water(plank.at) > 15; });
-    const auto board = [](const Waypoint& plank, double from, double to, double halfWidth) {
-        return Path::roundedPolygon({plank.beside(-halfWidth, from), plank.beside(halfWidth, from),
-                                     plank.beside(halfWidth, to), plank.beside(-halfWidth, to)},
-                                    2);
-    };
-    Path deck;
-    for (const Waypoint& plank : planks) deck += board(plank, -halfSpan, halfSpan, plankWidth * 0.7);
-    canvas.fill(deck.moved({2, 8}), inkColour.alpha(0.3));
-    Random random(land.seed);
-    for (const Waypoint& plank : planks) {
-        const double slip = random.between(-2, 2);
-        const Colour colour = darker(land.climate.bridge, random.between(0, 0.16));
-        canvas.shaded(board(plank, slip - halfSpan, slip + halfSpan, plankWidth / 2 - 0.3), colour, 1.6, 0.7);
+    std::vector<std::vector<Waypoint>> bridges;
+    for (const Waypoint& plank : land.alongRoads(plankWidth)) {
+        if (land.water(plank.at) > 11) continue;
+        if (bridges.empty() || length(plank.at - bridges.back().back().at) > 2 * plankWidth) bridges.emplace_back();
+        bridges.back().push_back(plank);
     }
-    for (const double side : {-halfSpan + 4, halfSpan - 4}) {
-        Path kerb;
-        for (const Waypoint& plank : planks) kerb += board(plank, side - 2.6, side + 2.6, plankWidth * 0.8);
-        if (!planks.empty()) canvas.shaded(kerb, darker(land.climate.bridge, 0.2), 1.5, 0.8);
+    for (const auto& planks : bridges) {
+        paintDeck(canvas, land, planks);
+        for (const double side : {3 - halfSpan, halfSpan - 3}) paintRail(canvas, land, planks, side);
+    }
+}
+
+void paintArrows(Canvas& canvas, const Land& land) {
+    constexpr Colour ochre = 0xD0402A, chalk = 0xFFF4DC;
+    for (const Waypoint& entrance : land.layout.entrances) {
+        for (int i = 0; i < 3; ++i) {
+            const auto corner = [&](double ahead, double right) { return entrance.beside(14 + i * 16 + ahead, right); };
+            const Path arrow = Path::polygon(
+                {corner(0, -13), corner(7, -13), corner(17, 0), corner(7, 13), corner(0, 13), corner(9, 0)});
+            canvas.layer(0.85 - i * 0.2, [&] { canvas.inked(arrow.wobbled(0.7, 6, i), ochre, 1.1, chalk); });
+        }
     }
 }
 

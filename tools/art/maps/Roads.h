@@ -9,5 +9,7 @@ namespace art::maps {
 void paintRoads(Canvas& canvas, const Land& land);
 // A bridge wherever a road meets water.
 void paintBridges(Canvas& canvas, const Land& land);
+// The tribe's scouts have daubed arrows where the herds come in.
+void paintArrows(Canvas& canvas, const Land& land);
 
 }  // namespace art::maps

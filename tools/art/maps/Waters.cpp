@@ -26,8 +26,8 @@ Colour withVeins(const Land& land, Vec2 point, Colour colour, double depth) {
     const Cell cell = cellAt(onGround(point + swirl, 26), land.seed);
     const double toVein = cell.toBorder * 26 - 0.9;
     if (liquid.kind != Kind::lava) return mix(colour, liquid.foam, inside(toVein) * patchy * 0.28);
-    const bool crusted = cell.luck > 0.62 + depth * 0.006;
-    colour = mix(colour, liquid.foam, smoothStep(2, -0.5, toVein) * smoothStep(2, 14, depth) * 0.85);
+    const bool crusted = cell.luck > 0.2 + depthAt(land, Vec2{cell.middle.x, cell.middle.y / groundSlant} * 26) * 0.03;
+    colour = mix(colour, liquid.foam, smoothStep(2, -0.5, toVein) * smoothStep(2, 14, depth) * (0.25 + patchy * 0.55));
     return crusted ? mix(colour, mix(0xC03018, 0x642830, inside(3.2 - toVein)), inside(1.6 - toVein)) : colour;
 }
 

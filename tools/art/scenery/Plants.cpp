@@ -41,7 +41,7 @@ void addMushroom(Model& model, const Transform& where, Colour cap, double shine)
     for (int i = 0; i < 14; ++i) {
         const double height = 0.2 + i * 0.056;
         const Vec3 spot = Vec3{0.5, 10, 0} + around(7.5 * std::sqrt(1 - height * height), i * 137.5, height * 5.2);
-        model.ball(spot, 0.9 + i % 3 * 0.3, Material(lighter(cap, 0.75)).glowing(shine * 1.5)).paint();
+        model.ball(spot, 0.9 + i % 3 * 0.3, Material(lighter(cap, 0.55)).glowing(shine * 1.5)).paint();
     }
     model.box({0, 5, 0}, {10, 4.2, 10}, 0, lighter(cap, 0.6)).cut().blend(1);
     model.newSolid();

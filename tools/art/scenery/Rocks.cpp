@@ -99,10 +99,14 @@ Model rockColumns(int seed, const Stone& stone) {
 Model cliffFace(int seed, const Stone& stone, double height) {
     Random random(seed);
     Model model;
-    addRock(model, {0, height * 0.45, 0}, {random.between(11, 14), height * 0.75, 11}, stone, random);
-    addRock(model, {random.between(-2, 2), height * 0.8, 0}, {12, height * 0.3, 10.5}, stone, random);
+    const Stone pale{lighter(stone.rock, 0.12), stone.cover, stone.covered};
+    const Stone dark{darker(stone.rock, 0.12), stone.cover, stone.covered};
+    const double width = random.between(12, 18), ledge = height * random.between(0.4, 0.65);
+    addRock(model, {0, ledge * 0.4, 1}, {width, ledge * 0.85, 12}, dark, random);
+    addRock(model, {random.between(-3, 3), (ledge + height) / 2, 0}, {width, (height - ledge) * 0.9, 11}, pale, random);
     model.box({0, height + 20, 0}, {30, 20, 30}, 0, stone.cover).cut();
-    if (random.chance(0.6)) addRock(model, {random.between(-5, 5), 2, 8}, {7, random.between(5, 12), 6}, stone, random);
+    const double toe = random.between(4, 10);
+    if (seed % 2 == 0) addRock(model, {random.between(-6, 6), 2, 12}, {toe, toe * 1.2, toe * 0.8}, stone, random);
     return model;
 }
 
@@ -153,7 +157,7 @@ Model volcano(int seed, const Stone& stone) {
     constexpr double height = 46;
     Random random(seed);
     Model model;
-    const Material slope = Material(stone.cover).faded(darker(stone.rock, 0.2), {0, 5, 0}, {0, height, 0});
+    const Material slope = Material(stone.rock).faded(darker(stone.rock, 0.4), {0, 5, 0}, {0, height, 0});
     const Material lava = Material(0xF5481A).faded(0xFFC83A, {0, 5, 0}, {0, height, 0}).glowing().inked(0);
     model.cone({}, {0, height, 0}, 40, 16, slope);
     for (int i = 0; i < 12; ++i) {
@@ -167,7 +171,14 @@ Model volcano(int seed, const Stone& stone) {
         const Knot bend{around(26, angle + 12, 33), 3.4}, turn{around(33, angle - 6, 19), 4};
         model.curve({{around(17, angle, height + 2), 4.5}, bend, turn, {around(45, angle + 5, 0), 4.5}}, lava).paint();
     }
-    addRubble(model, 58, 5, stone, random);
+    addRubble(model, 54, 7, stone, random);
+    model.newSolid();
+    const Material smoke =
+        Material(0xE8905C).faded(0x9C8C98, {0, height, 0}, {0, height + 26, 0}).glowing(0.4).inked(0.4);
+    for (int puff = 0; puff < 9; ++puff) {
+        const Vec3 centre{puff * puff * 0.4 + random.between(-4, 4), height + 9 + puff * 3.6, -4};
+        model.ball(centre, 3.5 + puff * 0.8, smoke).blend(0.6);
+    }
     return model;
 }
 

@@ -14,11 +14,11 @@ struct Stone {
     Material material() const;
 };
 
-inline constexpr Stone mossyStone{0xA29C98, 0x7DB847, 0.45};
-inline constexpr Stone sandstone{0xD08A52, 0xEFC27E, 0.7};
-inline constexpr Stone basalt{0x5C4C58, 0x7C6A6E, 0.6};
-inline constexpr Stone frostedStone{0x8494B4, 0xF4FAFF, 0.95};
-inline constexpr Stone swampStone{0x646A86, 0x4C9474, 0.55};
+inline constexpr Stone mossyStone{0xB9B2A4, 0x7DB847, 0.45};
+inline constexpr Stone sandstone{0xDE9C60, 0xF6D090, 0.7};
+inline constexpr Stone basalt{0x695E64, 0xA4949A, 0.6};
+inline constexpr Stone frostedStone{0x94A4C4, 0xF4FAFF, 0.95};
+inline constexpr Stone swampStone{0x8088A4, 0x58A880, 0.55};
 
 // About 30 units wide, with smaller stones at its foot.
 Model boulder(int seed, const Stone& stone = mossyStone);

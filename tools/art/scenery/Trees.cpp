@@ -52,7 +52,7 @@ Model conifer(int seed, Colour needles, bool snowy) {
     for (int tier = 0; tier < tiers; ++tier) {
         const double top = 33 + tier * spacing, radius = 22 - tier * 4.3, drop = 24 - tier * 2;
         addSkirt(model, top, drop, radius, Material(lighter(needles, tier * 0.05)).inked(0.6), random);
-        if (snowy) addSkirt(model, top + 1.5, drop * 0.72, radius * 0.86, Material(snow).inked(0.35), random);
+        if (snowy) addSkirt(model, top + 2, drop * 0.84, radius * 0.95, Material(snow).inked(0.3), random);
     }
     return model;
 }
