@@ -6,6 +6,7 @@ namespace art::dinos {
 namespace {
 
 Face babyFace(Face face) {
+    face.skull = Face{}.skull;
     face.snout *= 0.72;
     face.beakFrom = std::max(face.beakFrom * 0.82, 9.0);
     face.girth *= 0.92;

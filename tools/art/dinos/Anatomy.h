@@ -11,7 +11,7 @@ namespace art::dinos {
 
 class Rig;
 
-inline constexpr Colour ivory = 0xFFF6DC;
+inline constexpr Colour ivory = 0xFFF6DC, gold = 0xFFC928;
 
 enum class Markings : std::uint8_t { stripes, spots, patches, bands };
 
@@ -24,8 +24,10 @@ struct Hide {
 
 // Measured on a head whose skull is a ball of radius 10.
 struct Face {
+    Vec3 skull{10, 9.7, 9.4};
     // Where the snout's round end is centred, that end's radius, and its height as a share of its width.
     double snout = 9, girth = 5.5, depth = 1;
+    // The same share for the lower jaw.
     double chin = 0.75;
     // Degrees that the jaw hangs open at rest.
     double gape = 0;
@@ -61,6 +63,8 @@ struct Limbs {
     double reach = 8;
     // The colour of a wing's web or flight feathers.
     Colour web = 0xFFB060;
+    // The raptors' raised killing claw.
+    bool sickle = false;
 };
 
 // A species, standing at rest, in units that `size` turns into design pixels.

@@ -34,12 +34,12 @@ void adornGiantTriceratops(Rig& rig) {
     addThreeHorns(rig, 19);
     addStuds(rig, 4, Material(0xFF7A2A).faded(0xFFE070, {}, {0, 5, 0}).glowing(0.4));
     const auto inHead = rig.model.joint(rig.head);
-    const Material gold = Material(0xFFC928).glossy().glowing(0.25);
+    const Material metal = Material(gold).glossy().glowing(0.25);
     rig.model.bothSides([&](double) {
-        rig.model.torus({5.8, 10.3, 4.4}, 2.4, 0.8, gold, {0.8, 0.6, 0.2});
+        rig.model.torus({5.8, 10.3, 4.4}, 2.4, 0.8, metal, {0.8, 0.6, 0.2});
         addHorn(rig.model, {-1, -4, 8}, {-2, -7.5, 14}, 2.2);
     });
-    rig.model.torus({rig.anatomy.face.snout + 6, -4.6, 0}, 2.6, 0.7, gold, {1, 0.3, 0});
+    rig.model.torus({rig.anatomy.face.snout + 6, -3.4, 0}, 2.2, 0.6, metal, {1, 0.3, 0});
 }
 
 void adornMonoclonius(Rig& rig) {
@@ -50,15 +50,15 @@ void adornMonoclonius(Rig& rig) {
 }
 
 void adornStegosaurus(Rig& rig) {
-    const double height = 8 + 7.5 * rig.anatomy.growth + (rig.pose.hardened ? 1.5 : 0);
+    const double height = 7.5 + 7 * rig.anatomy.growth + (rig.pose.hardened ? 1.5 : 0);
     const Material plate = rig.pose.hardened
                                ? Material(0x2FB8FF).faded(0xF0FFFF, {0, 0.2, 0}, {0, 1, 0}).glowing(0.7)
                                : Material(0xF2512E).faded(0xFFCB45, {0, 0.15, 0}, {0, 0.95, 0}).glowing(0.25);
     const std::vector<Vec2> kite{{-0.2, -0.15}, {0.2, -0.15}, {0.38, 0.42}, {-0.04, 1}, {-0.4, 0.42}};
-    for (const Row& row : {Row{-0.3, 1.52, 5, -17}, Row{-0.05, 1.66, 5, 17}}) {
+    for (const Row& row : {Row{-0.45, 1.45, 5, -20}, Row{-0.25, 1.6, 5, 20}}) {
         alongBack(rig, row, [&](double size) {
-            const auto sized = rig.model.joint(Transform{}.scaled(height * size));
-            rig.model.plate({}, kite, 0.22, plate, 0.3);
+            const auto sized = rig.model.joint(Transform{}.yawed(row.lean * 0.9).scaled(height * size));
+            rig.model.plate({}, kite, 0.3, plate, 0.3);
         });
     }
     for (const double place : {1.78, 1.93}) {
@@ -91,12 +91,12 @@ Anatomy babyTriceratops() { return hatchlingOf(triceratops(), 0.6, 1.3); }
 
 Anatomy giantTriceratops() {
     Anatomy giant = triceratops();
-    giant.size = 1.3;
-    giant.hide = {0x66608C, 0xD8CCDC, 0x37305A, Markings::patches, 8};
+    giant.size = 1.27;
+    giant.hide = {0x7A72A4, 0xE6DAE6, 0x453C6E, Markings::patches, 8};
     giant.chest = {{2, 19}, 13};
     giant.limbs = {.gait = Gait::fourLegs, .hind = 6.4, .fore = 6.2, .stride = 3.6};
     giant.head = {{17.5, 23}, 11};
-    giant.face.beak = 0x3A3048;
+    giant.face.beak = 0x51466A;
     giant.face.girth = 5.8;
     giant.face.eye = 3.5;
     giant.face.iris = 0xFF5A1F;
@@ -107,8 +107,8 @@ Anatomy giantTriceratops() {
 }
 
 Anatomy monoclonius() {
-    return {.size = 1.12,
-            .hide = {0xB9673A, 0xF8DDB0, 0x6E3524, Markings::bands, 7.5},
+    return {.size = 1.14,
+            .hide = {0xCB733C, 0xFBE3B8, 0x7E3C24, Markings::bands, 7.5},
             .hip = {{-10, 19}, 11},
             .chest = {{1, 21}, 13},
             .head = {{16, 23}, 10.4},
@@ -126,19 +126,19 @@ Anatomy stegosaurus() {
             .hide = {0x9C72E4, 0xF7E4FF, 0x6240B0, Markings::spots, 6.5},
             .hip = {{-6, 21}, 13},
             .chest = {{6, 16.5}, 10},
-            .head = {{22, 17}, 8},
+            .head = {{22, 18.5}, 8.6},
             .neckRoot = 7,
             .neckTop = 4.6,
             .neckBow = 1,
             .tail = {25, 8, 5},
             .limbs = {.gait = Gait::fourLegs, .hind = 5.8, .fore = 4.3, .stride = 4.8},
-            .face = {.snout = 9, .girth = 5.6, .depth = 0.9, .eye = 4.2, .lid = 0.3},
+            .face = {.skull = {10, 9, 9.6}, .snout = 10, .girth = 6, .depth = 0.85, .eye = 4.2, .lid = 0.3},
             .portrait = {{-5, 6, 0}, 22},
             .adorn = adornStegosaurus};
 }
 
 Anatomy babyStegosaurus() {
-    Anatomy baby = hatchlingOf(stegosaurus(), 0.6, 1.55);
+    Anatomy baby = hatchlingOf(stegosaurus(), 0.58, 1.55);
     baby.head.position = {20, 21};
     baby.portrait = {{-1, 2, 0}, 16};
     return baby;

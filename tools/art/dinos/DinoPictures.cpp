@@ -48,25 +48,28 @@ constexpr std::array<Body, speciesCount> bodies{{
     {Species::babyBrachiosaurus, "brachiosaurus_baby", {{-7, -19}, {-1, -18}, {-2, -17}}},
 }};
 
-// The middle of the shadow, from a walker's position.
-constexpr Vec2 footing{0, -4};
 // The game drops a flyer to the ground as it dies, so its pictures have to show it coming down from this height.
 constexpr double flyingHeight = 42;
+// A flyer hangs this much lower than a walker stands, to leave its wings room under the health bar.
+constexpr double flyingDip = 4;
 constexpr double bodyPitch = 22;
 
 struct Heading {
     const char* word;
     Vec2 Offsets::*offset;
     double yaw;
-    // A glance aside shows more of the face, and a body drawn shorter along the road stays under its health bar.
-    double glance, length;
+    // Where the ground under the body is, from the dinosaur's position: on the shadow, with the front feet on it too.
+    Vec2 footing;
+    // Seen end on, an animal is a narrow lump unless it glances aside and swings its tail out; a flyer tilts to show
+    // its wings. A body drawn shorter along the road stays under its health bar.
+    double glance, chinUp, tailCurl, flyingTilt, length;
     int extraFrames;
 };
 
 constexpr std::array<Heading, 3> headings{{
-    {"_sideways_", &Offsets::side, 194, 10, 1, 1},
-    {"_forward_", &Offsets::towards, -100, -4, 0.9, 0},
-    {"_backward_", &Offsets::away, 76, -26, 0.82, 0},
+    {"_sideways_", &Offsets::side, 194, {0, -3}, 10, 2, 0, 0, 1, 1},
+    {"_forward_", &Offsets::towards, -101, {0, -4}, -2, 9, 0.5, -20, 0.9, 0},
+    {"_backward_", &Offsets::away, 77, {0, -1.5}, -17, -6, 0.42, 6, 0.82, 0},
 }};
 
 struct Animation {
@@ -92,11 +95,15 @@ std::string listedName(const std::string& prefix, const std::string& list, int f
     return prefix + "_sideways_" + std::to_string(frame + (list == "_forward_" ? 12 : 23));
 }
 
-Picture drawBody(Species species, DinoPose pose, const Heading& heading, double density) {
+Picture drawBody(const Body& body, DinoPose pose, const Heading& heading, double density) {
     pose.headTurn += heading.glance;
+    pose.headLift += heading.chinUp;
+    pose.tailCurl += heading.tailCurl;
+    if (body.flies) pose.rear += heading.flyingTilt, pose.headLift -= heading.flyingTilt * 0.7;
     Model model;
-    model.add(dinosaur(species, pose), Transform{}.stretched({heading.length, 1, 1}));
-    return render(model, {.yaw = heading.yaw, .pitch = bodyPitch, .density = density}).shifted(footing);
+    model.add(dinosaur(body.species, pose), Transform{}.stretched({heading.length, 1, 1}));
+    const View view{.yaw = heading.yaw, .pitch = bodyPitch, .ownShadow = dinosaurOwnShadow, .density = density};
+    return render(model, view).shifted(heading.footing + Vec2{0, body.flies ? flyingDip * (1 - pose.slump) : 0});
 }
 
 void addAnimation(Catalogue& catalogue, const Body& body, const Animation& animation, const Offsets& offsets) {
@@ -109,7 +116,7 @@ void addAnimation(Catalogue& catalogue, const Body& body, const Animation& anima
         for (int frame = 0; frame < drawn; ++frame) {
             const DinoPose pose = animation.pose(frame / (animation.drawn > 0 ? drawn - 1.0 : drawn));
             catalogue.add(name(frame), [=, density = catalogue.density] {
-                return drawBody(body.species, pose, heading, density).shifted(-(offsets.*heading.offset));
+                return drawBody(body, pose, heading, density).shifted(-(offsets.*heading.offset));
             });
         }
         for (int frame = drawn; frame < frames; ++frame) catalogue.alias(name(frame), name(drawn - 1));
@@ -124,8 +131,7 @@ void addFall(Catalogue& catalogue, const Body& body) {
         const double t = static_cast<double>(frame) / lastDrawn;
         const double height = body.flies ? flyingHeight * dinos::heightOfFall(t) : 0;
         // A fall is mirrored by chance, so it cannot make up for a sideways offset.
-        return drawBody(body.species, dinos::falling(t), headings[0], density)
-            .shifted({0, -body.offsets.side.y - height});
+        return drawBody(body, dinos::falling(t), headings[0], density).shifted({0, -body.offsets.side.y - height});
     });
     for (int frame = lastDrawn + 1; frame <= lastListed; ++frame) {
         catalogue.alias(stem + std::to_string(frame), stem + std::to_string(lastDrawn));

@@ -40,7 +40,7 @@ Knot dinosaurHead(Species species, const DinoPose& pose) {
 
 Picture dinosaurFigure(Species species, Vec2 room, const DinoPose& pose, double yaw, double density) {
     const Model model = dinosaur(species, pose);
-    View view{.yaw = yaw, .pitch = closeUpPitch, .density = 1};
+    View view{.yaw = yaw, .pitch = closeUpPitch, .ownShadow = dinosaurOwnShadow, .density = 1};
     const Box bounds = paintedBounds(render(model, view));
     view.scale = std::min(room.x / bounds.width(), room.y / bounds.height());
     view.density = density;
@@ -50,7 +50,11 @@ Picture dinosaurFigure(Species species, Vec2 room, const DinoPose& pose, double 
 Picture dinosaurPortrait(Species species, double size, const DinoPose& pose, double yaw, double density) {
     constexpr double headShare = 0.86;
     const Knot head = dinosaurHead(species, pose);
-    View view{.yaw = yaw, .pitch = closeUpPitch, .scale = headShare * size / (2 * head.radius), .density = density};
+    View view{.yaw = yaw,
+              .pitch = closeUpPitch,
+              .scale = headShare * size / (2 * head.radius),
+              .ownShadow = dinosaurOwnShadow,
+              .density = density};
     const Vec2 middle = view.project(head.position) + Vec2{0, size * (1 - headShare) / 3}, half{size / 2, size / 2};
     view.window = {middle - half, middle + half};
     return render(dinosaur(species, pose), view).shifted(-middle);

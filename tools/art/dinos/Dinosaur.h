@@ -48,6 +48,8 @@ struct DinoPose {
     double jaw = 0;
     // Degrees. A positive turn is to the animal's left, which is towards the viewer when it faces left.
     double headLift = 0, headTurn = 0;
+    // How far the tail curls to the left, as a share of its length.
+    double tailCurl = 0;
     // Degrees by which the body tips up about the hips; a negative angle lunges.
     double rear = 0;
     // How far the legs give, from 0 to 1.
@@ -61,6 +63,9 @@ struct DinoPose {
 
 // The animal at its size on the map (30 to 95 design pixels high), facing +x. A flyer hovers just over y = 0.
 Model dinosaur(Species species, const DinoPose& pose = {});
+
+// A big head would keep the whole body in the dark, so dinosaurs are drawn with this as View::ownShadow.
+inline constexpr double dinosaurOwnShadow = 0.45;
 
 // The middle of that model's head, and a radius that takes in its snout, horns and crest.
 Knot dinosaurHead(Species species, const DinoPose& pose = {});

@@ -38,7 +38,7 @@ Anatomy giantPterodactyl() {
             .neckTop = 3.4,
             .neckBow = 1,
             .tail = {12, 2.8, 2},
-            .limbs = {.gait = Gait::skinWings, .hind = 2.6, .reach = 34, .web = 0xFF9E58},
+            .limbs = {.gait = Gait::skinWings, .hind = 2.6, .reach = 33, .web = 0xFF9E58},
             .face = {.snout = 25,
                      .girth = 1,
                      .depth = 0.85,
@@ -53,7 +53,7 @@ Anatomy giantPterodactyl() {
 }
 
 Anatomy littlePterodactyl() {
-    Anatomy baby = hatchlingOf(giantPterodactyl(), 0.68, 1.35);
+    Anatomy baby = hatchlingOf(giantPterodactyl(), 0.76, 1.35);
     baby.hide = {0xFF7B6B, 0xFFEEDC, 0xC8404E};
     baby.limbs.web = 0xFFD98A;
     baby.limbs.reach = 29;
@@ -62,7 +62,7 @@ Anatomy littlePterodactyl() {
 }
 
 Anatomy archaeopteryx() {
-    return {.size = 0.84,
+    return {.size = 0.8,
             .hide = {0x2F7BE8, 0xFFE77A, 0xF0403C, Markings::spots, 5},
             .hip = {{-6, 10}, 5.6},
             .chest = {{1, 12}, 7.2},

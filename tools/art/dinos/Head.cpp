@@ -3,12 +3,13 @@
 namespace art::dinos {
 namespace {
 
-constexpr Colour mouthColour = 0x7C1B30, tongueColour = 0xF9718A, pupilColour = 0x1F1014, blushColour = 0xFF6F7E;
+constexpr Colour mouthColour = 0x92203A, gulletColour = 0x3A0C1C;
+constexpr Colour tongueColour = 0xF9718A, pupilColour = 0x1F1014, blushColour = 0xFF6F7E;
 
 // The jaw turns about the corner of the mouth, from which the lips curve down to their level.
 constexpr Vec3 hinge{0.2, -2.4, 0};
 constexpr double lipLevel = -4.4, snoutLevel = -3.2, snoutRoot = 3, snoutRootGirth = 7;
-constexpr double jawShare = 0.9;
+constexpr double jawShare = 0.86;
 
 double gapeOf(const Rig& rig) { return std::lerp(rig.anatomy.face.gape, 46, rig.pose.jaw); }
 Transform jawFrame(const Rig& rig) { return at(hinge).pitched(-gapeOf(rig)).moved(-hinge); }
@@ -40,7 +41,11 @@ Material faceMaterial(const Rig& rig) {
             return 1 - smoothStep(1.5, 2.4, std::hypot(point.position.x + 1.6, (point.position.y + 0.9) * 1.3));
         });
     }
-    return beaked(skin.belly(rig.hide.belly, 0.62, {0.45, -1, 0}), face).glossy(rig.hide.gloss);
+    const auto throat = [](const SurfacePoint& point) {
+        const double behind = std::max(3 - point.position.x, 0.0);
+        return inside(lipLevel - 0.15 * behind * behind, point.position.y);
+    };
+    return beaked(skin.patterned(rig.hide.belly, throat), face).glossy(rig.hide.gloss);
 }
 
 // The gap between the lips, seen from the side.
@@ -61,7 +66,7 @@ void cutMouth(Rig& rig) {
     Shape gap = shapes::plate(mouthOutline(rig), 0.1, 0);
     gap.extent.low.z = -11, gap.extent.high.z = 11;
     gap.distance = [outline = mouthOutline(rig)](const Vec3& p) { return outlineDistance(outline, {p.x, p.y}); };
-    const Material throat = Material(mouthColour).faded(0x3A0C1C, {9, 0, 0}, {1, 0, 0}).glowing(0.4);
+    const Material throat = Material(mouthColour).faded(gulletColour, {9, 0, 0}, {1, 0, 0}).glowing(0.4);
     rig.model.shape({}, gap, throat).cut().blend(0.5);
 }
 
@@ -80,13 +85,16 @@ void addTeeth(Rig& rig) {
     const Material enamel = Material(0xFFFDF2).glowing(0.55).inked(0.6);
     const double size = std::min(0.22 * face.girth + 0.1, 1.45);
     for (int n = 0; n < face.teeth; ++n) {
-        const Vec3 root = toothPlace(face, n, face.teeth, size * 0.72) + Vec3{0, 0.5, 0};
-        rig.model.limb(root, root + Vec3{0, -size * (n == 1 ? 2.7 : 2.1), 0.15}, size, 0.25, enamel);
+        const Vec3 root = toothPlace(face, n, face.teeth, size * 1.02 + 0.2) + Vec3{0, 0.5, 0};
+        Shape tooth = shapes::tube({{{}, size}, {{0, -size * (n == 1 ? 2.8 : 2.2), 0}, 0.25}});
+        // Its round root would show through the lip.
+        tooth.distance = [whole = tooth.distance](const Vec3& p) { return std::max(whole(p), p.y); };
+        rig.model.shape(at(root), tooth, enamel);
     }
     if (gapeOf(rig) < 14) return;
     const auto inJaw = rig.model.joint(jawFrame(rig));
     for (int n = 0; n + 1 < face.teeth; ++n) {
-        const Vec3 root = toothPlace(face, n, face.teeth, size + 1.2) - Vec3{0.6, 0.5, 0};
+        const Vec3 root = toothPlace(face, n, face.teeth, size + 1.3) - Vec3{1.3, 0.5, 0};
         rig.model.limb(root, root + Vec3{0, size * 1.8, 0}, size * 0.8, 0.2, enamel);
     }
 }
@@ -102,6 +110,20 @@ void addTongue(Rig& rig) {
         rig.model.ellipsoid({face.snout * 0.5 + 2.5, lipLevel - 0.3, 0},
                             {face.snout * 0.4 + 1, 1.3, 1.4 + face.girth * 0.3}, tongue);
     }
+}
+
+void addNostril(Rig& rig) {
+    const Face& face = rig.anatomy.face;
+    const Vec3 place{face.snout + face.girth * 0.42, snoutLevel + face.girth * face.depth * 0.7, face.girth * 0.45};
+    const double size = 0.3 + face.girth * 0.11;
+    const Material hollow = Material(mix(rig.hide.marking, pupilColour, 0.7)).glowing();
+    if (face.beak) {
+        rig.model.ellipsoid(place + Vec3{0, 0.4, 0.2}, Vec3{1.3, 1, 1} * size, hollow).paint();
+        return;
+    }
+    const auto onSnout = rig.model.joint(at(place).pitched(-28).scaled(size));
+    rig.model.ellipsoid({}, {2.5, 1.55, 1.7}, rig.hide.skin).blend(0.8);
+    rig.model.ellipsoid({0.9, 1, 1}, {1.25, 0.7, 0.75}, hollow).paint();
 }
 
 // An eye is painted on a lens of radius 1, with x towards the nose.
@@ -125,7 +147,9 @@ Material openEye(const Rig& rig) {
     const Face& face = rig.anatomy.face;
     const double scowl = std::max(scowlOf(rig), 0.0);
     const double iris = rig.pose.expression == Expression::startled ? 0.3 : 0.66 - 0.13 * scowl;
-    Material eye = painted(0xFFFFFF, face.iris, disc(0.2, -0.06, iris));
+    Material eye = painted(0xFFFFFF, darker(face.iris, 0.55), disc(0.2, -0.06, iris + 0.05));
+    eye = painted(eye, face.iris, disc(0.2, -0.06, iris));
+    eye = painted(eye, lighter(face.iris, 0.35), disc(0.2, -0.06 - iris * 0.3, iris * 0.66));
     eye = painted(eye, pupilColour, disc(0.23, -0.03, iris * 0.72));
     eye = painted(eye, 0xFFFFFF, disc(0.2 - iris * 0.3, iris * 0.32 - 0.06, iris * 0.29));
     if (rig.pose.expression == Expression::startled) return eye;
@@ -153,7 +177,8 @@ Material eyeMaterial(const Rig& rig) {
 void addEye(Rig& rig) {
     const Face& face = rig.anatomy.face;
     Model& model = rig.model;
-    const auto inEye = model.joint(Transform{}.yawed(36).rolled(-21).moved({0, 0, 8.7}).scaled(face.eye));
+    const Transform outwards = Transform{}.yawed(39).rolled(-21);
+    const auto inEye = model.joint(at(times(outwards.zAxis, face.skull) * 0.905) * outwards.scaled(face.eye));
     model.ellipsoid({}, {0.94, 1.08, 0.55}, eyeMaterial(rig).inked(1.3));
     const double scowl = scowlOf(rig), height = 1.2 - 0.36 * std::max(scowl, 0.0);
     const double weight = 0.17 + 0.1 * std::max(face.scowl, 0.0);
@@ -163,10 +188,12 @@ void addEye(Rig& rig) {
                      {{0.85, height - 0.48 * scowl - 0.1, 0.15}, weight}},
                     Material(darker(rig.hide.marking, 0.2)).inked(0.6));
     }
-    for (int lash = 0; face.lashes && lash < 3; ++lash) {
-        const Vec3 out{-std::cos(radians(4 + lash * 22)), std::sin(radians(4 + lash * 22)), 0};
-        model.limb(out * 0.9 + Vec3{0, 0, 0.2}, out * 1.4 + Vec3{0, 0.14, 0.4}, 0.1, 0.03,
-                   Material(pupilColour).inked(0));
+    for (int lash = 0; face.lashes && lash < 2; ++lash) {
+        const Vec3 out{-std::cos(radians(2 + lash * 24)), std::sin(radians(2 + lash * 24)), 0};
+        model.curve({{out * 0.85 + Vec3{0, 0, 0.2}, 0.1},
+                     {out * 1.14 + Vec3{0, 0.02, 0.3}, 0.075},
+                     {out * 1.3 + Vec3{0, 0.2, 0.32}, 0.025}},
+                    Material(pupilColour).inked(0));
     }
 }
 
@@ -181,17 +208,12 @@ void addHead(Rig& rig) {
                 halfMuzzle(face.snout, face.girth, (lipLevel - snoutLevel) / face.depth), skin);
     {
         const auto inJaw = model.joint(jawFrame(rig));
-        model.shape(at({0, lipLevel, 0}).stretched({0.96, -face.chin, jawShare}), halfMuzzle(face.snout, face.girth, 0),
-                    beaked(rig.hide.belly, face));
+        model.shape(at({0, lipLevel, 0}).stretched({face.teeth > 0 ? 0.92 : 0.97, -face.chin, jawShare}),
+                    halfMuzzle(face.snout, face.girth, 0), beaked(rig.hide.belly, face));
     }
-    model.ellipsoid({}, {10, 9.7, 9.4}, skin).blend(2.2);
+    model.ellipsoid({}, face.skull, skin).blend(2.2);
     cutMouth(rig);
-    model.bothSides([&](double) {
-        const Vec3 nostril{face.snout + face.girth * 0.5, snoutLevel + face.girth * face.depth * 0.72,
-                           face.girth * 0.42};
-        const double size = 0.35 + face.girth * 0.11;
-        model.ellipsoid(nostril, {size * 1.2, size * 1.2, size}, darker(rig.hide.marking, 0.6)).paint();
-    });
+    model.bothSides([&](double) { addNostril(rig); });
 }
 
 void addFeatures(Rig& rig) {
@@ -201,6 +223,7 @@ void addFeatures(Rig& rig) {
         addTeeth(rig);
     });
     addTongue(rig);
+    if (gapeOf(rig) > 14) rig.model.ellipsoid({2, -4.4, 0}, {3.4, 4, 6.2}, Material(gulletColour).glowing().inked(0));
 }
 
 }  // namespace art::dinos

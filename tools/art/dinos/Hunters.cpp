@@ -4,15 +4,17 @@
 namespace art::dinos {
 namespace {
 
-constexpr Colour gold = 0xFFC928;
+constexpr Colour rexSpines = 0x8E2230;
 
 void adornRex(Rig& rig) {
     const double growth = rig.anatomy.growth;
-    addSpines(rig, {-0.55, 1.8, 9}, 5.2 * std::sqrt(growth), 0x7E1F2B);
+    addSpines(rig, {0.3, 1.84, 6}, 5.4 * std::sqrt(growth), rexSpines);
     if (growth < 1) return addShellCap(rig);
     const auto inHead = rig.model.joint(rig.head);
-    rig.model.bothSides([&](double) { addHorn(rig.model, {-1.5, 7.6, 4.6}, {-5, 12.4, 6.2}, 2.1, {0.7, 0.3, 0}); });
-    for (const double x : {11.0, 14.2}) rig.model.limb({x, 3.6, 0}, {x - 0.5, 6.2, 0}, 1.5, 0.6, rig.hide.marking);
+    for (const double degrees : {0.0, 28.0, 58.0, 90.0}) {
+        const auto onCrown = rig.model.joint(Transform{}.pitched(degrees).moved({0, 9, 0}).stretched({1, 1, 0.65}));
+        rig.model.limb({}, {-1, 2.4 + degrees * 0.015, 0}, 1.9 + degrees * 0.01, 0.4, rexSpines);
+    }
 }
 
 // The quills on a raptor's head, tail and forearms.
@@ -20,7 +22,7 @@ void addRaptorFeathers(Rig& rig, Colour colour, Colour tip, double length) {
     addPlume(rig, rig.head.moved({-3, 5, 0}), {4, 15, 95, length, colour, tip});
     addPlume(rig, rig.onBack(1.88).moved({0, -1.5, 0}), {3, 50, 115, length, colour, tip});
     rig.model.bothSides([&](double side) {
-        addPlume(rig, rig.hand(side).moved({-2, 0, 1.2}), {3, 110, 165, length * 0.55, colour, tip});
+        addPlume(rig, rig.hand(side).moved({-1.5, -0.5, 2.2}).yawed(20), {3, 110, 165, length * 0.62, colour, tip});
     });
 }
 
@@ -44,7 +46,7 @@ void adornRaptorKing(Rig& rig) {
     addPlume(rig, rig.onBack(1.86).moved({0, -1.5, 0}), {5, 20, 130, 17, crimson, gold});
     addSpines(rig, {0.3, 1.6, 6}, 4.2, crimson);
     rig.model.bothSides([&](double side) {
-        addPlume(rig, rig.hand(side).moved({-2, 0, 1.5}), {4, 100, 170, 11, crimson, gold});
+        addPlume(rig, rig.hand(side).moved({-2, -0.5, 2.8}).yawed(20), {4, 100, 170, 11, crimson, gold});
     });
     // A ruff of feathers stands round the neck like a royal collar.
     for (int degrees = -130; degrees <= 130; degrees += 26) {
@@ -75,23 +77,24 @@ Anatomy motherRex() {
             .head = {{8, 42}, 12},
             .neckRoot = 9,
             .neckTop = 7.5,
-            .tail = {25, 8.5, 5},
+            .tail = {27, 9, 6},
             .limbs = {.hind = 7.6, .fore = 2.3, .stride = 5.5, .reach = 6.5},
-            .face = {.snout = 11.5,
-                     .girth = 6.9,
+            .face = {.skull = {10, 9.5, 9.7},
+                     .snout = 12,
+                     .girth = 7.1,
                      .depth = 1.08,
-                     .chin = 0.85,
+                     .chin = 0.95,
                      .gape = 9,
                      .teeth = 5,
-                     .eye = 3.7,
-                     .iris = 0xFFC21F,
+                     .eye = 3.4,
+                     .iris = 0xFFB01F,
                      .scowl = 0.75,
                      .lashes = true},
             .adorn = adornRex};
 }
 
 Anatomy babyRex() {
-    Anatomy baby = hatchlingOf(motherRex(), 0.52, 1.3);
+    Anatomy baby = hatchlingOf(motherRex(), 0.5, 1.3);
     baby.face.teeth = 3;
     baby.face.scowl = 0.6;
     return baby;
@@ -107,26 +110,39 @@ Anatomy raptor() {
             .neckTop = 4,
             .neckBow = 1.6,
             .tail = {25, 5.4, 7},
-            .limbs = {.hind = 5.2, .fore = 1.9, .stride = 7, .reach = 8},
-            .face = {.snout = 13.5, .girth = 4.6, .gape = 8, .teeth = 4, .iris = 0x8FE03A, .scowl = 0.8},
+            .limbs = {.hind = 5.2, .fore = 1.9, .stride = 7, .reach = 8, .sickle = true},
+            .face = {.skull = {10.6, 8.8, 8.8},
+                     .snout = 14.5,
+                     .girth = 4.6,
+                     .gape = 8,
+                     .teeth = 4,
+                     .iris = 0x8FE03A,
+                     .scowl = 0.8},
             .portrait = {{3, 2, 0}, 18.5},
             .adorn = adornRaptor};
 }
 
-Anatomy babyRaptor() { return hatchlingOf(raptor(), 0.53); }
+Anatomy babyRaptor() { return hatchlingOf(raptor(), 0.51); }
 
 Anatomy raptorKing() {
     Anatomy king = raptor();
     king.size = 1.25;
-    king.hide = {0x4B4FA8, 0xD9DDFF, 0x23215C, Markings::stripes, 5.5};
+    king.hide = {0x5A62C8, 0xE6E8FF, 0x2A2870, Markings::stripes, 5.5};
     king.hip.radius = 9.2;
     king.chest.radius = 8.8;
     king.head = {{14, 35}, 9.6};
     king.neckRoot = 7;
     king.neckTop = 5.2;
     king.tail = {24, 6.6, 8};
-    king.limbs = {.hind = 6.4, .fore = 2.5, .stride = 5, .reach = 9};
-    king.face = {.snout = 14, .girth = 5.2, .gape = 12, .teeth = 5, .eye = 3.7, .iris = 0xFF3B30, .scowl = 1};
+    king.limbs = {.hind = 6.4, .fore = 2.5, .stride = 5, .reach = 9, .sickle = true};
+    king.face = {.skull = {10.6, 9, 9},
+                 .snout = 15,
+                 .girth = 5.2,
+                 .gape = 12,
+                 .teeth = 5,
+                 .eye = 3.7,
+                 .iris = 0xFF3B30,
+                 .scowl = 1};
     king.portrait = {{2, 1, 0}, 20};
     king.adorn = adornRaptorKing;
     return king;
@@ -143,7 +159,14 @@ Anatomy dilophosaurus() {
             .neckBow = 1.2,
             .tail = {26, 5.6, 10},
             .limbs = {.hind = 5.2, .fore = 1.9, .stride = 7, .reach = 7},
-            .face = {.snout = 12, .girth = 5, .depth = 0.9, .gape = 12, .teeth = 3, .iris = 0xE8552F, .scowl = 0.5},
+            .face = {.skull = {10, 9, 9},
+                     .snout = 12,
+                     .girth = 5,
+                     .depth = 0.9,
+                     .gape = 12,
+                     .teeth = 3,
+                     .iris = 0xE8552F,
+                     .scowl = 0.5},
             .portrait = {{2, 1, 0}, 19.5},
             .adorn = adornDilophosaurus};
 }

@@ -45,7 +45,7 @@ void adornBrontosaurus(Rig& rig) {
 
 void adornPlesiosaur(Rig& rig) {
     constexpr Colour coral = 0xFF7F73, pale = 0xFFC9A8;
-    addSpines(rig, {-0.85, 1.5, 10}, 3.4, coral);
+    addSpines(rig, {-0.85, 1.5, 9}, 3.4, coral);
     addPlume(rig, rig.onBack(1.9).moved({0, -1.5, 0}), {3, 45, 125, 9, coral, pale});
     rig.model.bothSides([&](double) {
         addPlume(rig, rig.head.moved({-4, 1, 7.5}).yawed(35), {3, 35, 110, 9, coral, pale});
@@ -81,7 +81,7 @@ Anatomy brontosaurus() {
             .hide = {0x6F92F0, 0xE9F0FF, 0x4258BE, Markings::stripes, 7.5},
             .hip = {{-9, 20}, 13.5},
             .chest = {{3, 19}, 12.5},
-            .head = {{22, 52}, 7.8},
+            .head = {{20, 50}, 8.2},
             .neckRoot = 8.4,
             .neckTop = 4,
             .neckBow = 5,

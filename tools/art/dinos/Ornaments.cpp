@@ -49,9 +49,19 @@ void addPlume(Rig& rig, const Transform& root, const Plume& plume) {
 }
 
 void alongBack(Rig& rig, const Row& row, const std::function<void(double size)>& add) {
+    // The neck, back and tail differ in length, so the row is measured out to space it evenly.
+    constexpr int steps = 48;
+    const auto placeOf = [&](double step) { return std::lerp(row.from, row.to, step / steps); };
+    std::vector<double> covered{0};
+    for (int step = 1; step <= steps; ++step) {
+        const Transform from = rig.onBack(placeOf(step - 1)), to = rig.onBack(placeOf(step));
+        covered.push_back(covered.back() + std::max(dot(from.position - to.position, to.xAxis), 0.01));
+    }
     for (int n = 0; n < row.count; ++n) {
-        const double t = n / (row.count - 1.0);
-        const auto onSkin = rig.model.joint(rig.onBack(std::lerp(row.from, row.to, t), row.lean));
+        const double t = n / (row.count - 1.0), wanted = t * covered.back();
+        const auto after = std::lower_bound(covered.begin() + 1, covered.end() - 1, wanted);
+        const double step = static_cast<double>(after - covered.begin()) - (*after - wanted) / (*after - after[-1]);
+        const auto onSkin = rig.model.joint(rig.onBack(placeOf(step), row.lean));
         add(0.5 + 0.5 * std::sin(radians(20 + 160 * t)));
     }
 }
@@ -59,8 +69,8 @@ void alongBack(Rig& rig, const Row& row, const std::function<void(double size)>&
 void addSpines(Rig& rig, const Row& row, double height, Colour colour) {
     alongBack(rig, row, [&](double size) {
         const double tall = height * size;
-        const auto flattened = rig.model.joint(Transform{}.stretched({1, 1, 0.7}));
-        rig.model.limb({0, -0.3, 0}, {-tall * 0.35, tall, 0}, tall * 0.58, 0.45, colour);
+        const auto flattened = rig.model.joint(Transform{}.stretched({1, 1, 0.62}));
+        rig.model.limb({0, -0.3, 0}, {-tall * 0.35, tall, 0}, tall * 0.62, 0.45, Material(colour).inked(0.8));
     });
 }
 

@@ -90,9 +90,9 @@ std::vector<Knot> Rig::poseTail() const {
     std::vector<Knot> knots;
     for (const double t : {0.0, 0.36, 0.7, 1.0}) {
         const double radius = std::lerp(shape.radius, 1.1, std::pow(t, 0.85));
-        const double wag = shape.length * 0.17 * t * swing(0.1 + 0.3 * t);
+        const double wag = flies() ? 0 : shape.length * t * (0.15 * swing(0.1 + 0.3 * t) - pose.tailCurl * t);
         const double rise = shape.lift * t * t - shape.length * 0.3 * t * (1 - t) + t * swing(0.3 * t, 2);
-        Vec3 place = trunk.point(root + Vec3{-shape.length * t, rise, flies() ? 0 : wag});
+        Vec3 place = trunk.point(root + Vec3{-shape.length * t, rise, wag});
         const Vec3 lying{place.x * (1 - 0.1 * t), radius, -shape.length * 0.35 * t * t};
         if (t > 0) place = mix(place, lying, pose.slump * pose.slump);
         place.y = std::max(place.y, radius);

@@ -5,16 +5,16 @@ namespace art::dinos {
 namespace {
 
 void adornIguanodon(Rig& rig) {
-    addSpines(rig, {-0.8, 1.75, 11}, 3, 0xFFC83C);
+    addSpines(rig, {-0.7, 1.8, 9}, 3.8, 0xFFC83C);
     // It walks with its spiked thumbs up.
     rig.model.bothSides([&](double side) {
         const auto inHand = rig.model.joint(rig.hand(side));
-        addHorn(rig.model, {0.4, 1.5, 0.4}, {1.6, 10.5, 2}, 2.3, {0.7, 0, 0});
+        addHorn(rig.model, {0, 2, 0.4}, {1.8, 9, 1.6}, 1.9, {0.7, 0, 0});
     });
 }
 
 void adornPrenocephale(Rig& rig) {
-    addSpines(rig, {0, 1.6, 6}, 2.6, 0xFF9C3A);
+    addSpines(rig, {0.2, 1.7, 5}, 3.2, 0xFF9C3A);
     Model& model = rig.model;
     const auto onHead = model.joint(rig.head.pitched(20).moved({0, 6, 0}));
     model.ellipsoid({0, 1.2, 0}, {8.4, 7.6, 8}, Material(0xFF8A2A).faded(0xFFD45A, {0, 2, 0}, {0, 10, 0}).glossy());
@@ -24,13 +24,10 @@ void adornPrenocephale(Rig& rig) {
 }
 
 void adornHypsilophodon(Rig& rig) {
-    constexpr Colour quill = 0xFFE14A, tip = 0xFFFFFF;
+    constexpr Colour quill = 0xFFB53A, tip = 0xFFEE7A;
     addPlume(rig, rig.head.moved({-2, 6.5, 0}), {3, 5, 65, 9.5, quill, tip});
-    alongBack(rig, {0.75, 1.9, 8}, [&](double size) {
-        rig.model.bothSides([&](double) {
-            const Transform root = at({0, -1.5, 0}).rolled(18).pitched(42 + 6 * rig.swing(0.3, 2));
-            addFeather(rig.model, root, 12.5 * size, 1.3, quill, tip);
-        });
+    alongBack(rig, {0.5, 1.92, 7}, [&](double size) {
+        addFeather(rig.model, at({0, -1.5, 0}).pitched(38 + 6 * rig.swing(0.3, 2)), 13 * size, 2.3, quill, tip);
     });
 }
 
@@ -46,7 +43,13 @@ Anatomy iguanodon() {
             .neckTop = 4.8,
             .tail = {24, 7.6, 1},
             .limbs = {.hind = 6.6, .fore = 2.8, .stride = 5.5, .reach = 10},
-            .face = {.snout = 10.5, .girth = 6, .depth = 0.9, .beak = 0xF5D070, .beakFrom = 13, .scowl = -0.15},
+            .face = {.skull = {9.6, 9.8, 8.8},
+                     .snout = 12,
+                     .girth = 6.6,
+                     .depth = 0.85,
+                     .beak = 0xFFD25A,
+                     .beakFrom = 13.5,
+                     .scowl = -0.15},
             .adorn = adornIguanodon};
 }
 

@@ -35,8 +35,8 @@ void addWing(Rig& rig) {
     const double aloft = 1 - rig.pose.slump;
     const Vec3 shoulder = anatomy.chest.position + Vec3{0, 0.35, 0.7} * anatomy.chest.radius;
     const auto inArm = model.joint(at(shoulder)
-                                       .rolled(-42 * rig.swing() - 14 * aloft + 14 * rig.pose.slump)
-                                       .pitched(16 * aloft)
+                                       .rolled(-40 * rig.swing() - 4 * aloft + 14 * rig.pose.slump)
+                                       .pitched(6 * aloft)
                                        .scaled(anatomy.limbs.reach));
     model.newSolid();
     if (feathered) {

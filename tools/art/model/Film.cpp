@@ -84,8 +84,9 @@ double Film::lineWeight(const Sample& near, const Sample& far, Vec2 step, double
     if (far.empty()) return near.inkWeight;
     const Vec3 rise{step.x * grid.spacing, -step.y * grid.spacing, near.depth - far.depth};
     const double clearance = dot(rise, far.facing());
-    const bool creased = near.part != far.part && dot(near.facing(), far.facing()) < 0.88;
-    const double seam = creased ? seamWeight * std::min(near.inkWeight, far.inkWeight) : 0;
+    // A seam tapers away as its two sides come to face the same way.
+    const double crease = near.part == far.part ? 0 : smoothStep(0.93, 0.72, dot(near.facing(), far.facing()));
+    const double seam = crease * seamWeight * std::min(near.inkWeight, far.inkWeight);
     if (clearance < std::max(0.4 * width, 1.5 * grid.spacing)) return seam;
     return std::lerp(seamWeight, overlapWeight, smoothStep(0, 3.5 * width, clearance)) * near.inkWeight;
 }
@@ -105,7 +106,7 @@ void Film::stampInk(std::vector<Colour>& ink, Vec2 centre, double radius, const 
             const std::size_t n = grid.index(column, row);
             if (ink[n].a >= 1 || samples[n].depth >= nearest) continue;
             const double dx = column - centre.x, dy = row - centre.y;
-            const double cover = std::min(radius + 0.5 - std::sqrt(dx * dx + dy * dy), 1.0);
+            const double cover = std::min(radius + 0.5 - std::sqrt(dx * dx + dy * dy), std::min(2 * radius, 1.0));
             if (cover > ink[n].a) ink[n] = colour.alpha(cover);
         }
     }

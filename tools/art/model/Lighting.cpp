@@ -12,7 +12,9 @@ double above(double limit, double value) { return smoothStep(limit - 0.025, limi
 
 Colour inFullSun(Colour colour) {
     const auto lift = [](float channel) { return std::min(channel * 1.1F, 1.0F); };
-    return mix({lift(colour.r), lift(colour.g), lift(colour.b)}, sunlight, 0.17);
+    // Dark colours take less of the sun's own colour, which would turn them grey.
+    const double brightness = std::max({colour.r, colour.g, colour.b});
+    return mix({lift(colour.r), lift(colour.g), lift(colour.b)}, sunlight, 0.04 + 0.15 * brightness);
 }
 
 }  // namespace
@@ -32,10 +34,10 @@ Colour Lighting::inShadow(Colour colour) {
     return {deepen(colour.r) * tint.r, deepen(colour.g) * tint.g, deepen(colour.b) * tint.b + 0.025F};
 }
 
-Lighting::Lighting(const Model& model, const Transform& camera, bool grounded, double spacing) {
+Lighting::Lighting(const Model& model, const View& view, double spacing) : ownShadow(view.ownShadow) {
     const Vec3 across = unit(cross({0, 1, 0}, towardsSun()));
     sunCamera = Transform{across, cross(towardsSun(), across), towardsSun()}.inverse();
-    const Tracer tracer(model, sunCamera * camera, grounded);
+    const Tracer tracer(model, sunCamera * view.camera(), view.grounded);
     const Extent extent = tracer.extent().grown(spacing);
     const Vec3 size = extent.high - extent.low;
     constexpr double mostRaysAcross = 900;
@@ -66,7 +68,7 @@ double Lighting::sunAt(Vec3 position, Vec3 normal) const {
 Colour Lighting::shade(Colour colour, const Material& material, Vec3 position, Vec3 normal) const {
     if (material.glow >= 1) return colour;
     const double facing = dot(normal, towardsSun());
-    const double sun = facing > 0.2 ? above(0.27, facing) * sunAt(position, normal) : 0;
+    const double sun = facing > 0.2 ? above(0.27, facing) * std::lerp(1, sunAt(position, normal), ownShadow) : 0;
     // Light thrown back from the ground edges the dark side, so that it stays round.
     const double bounce = above(0.8, dot(normal, {0.62, -0.72, 0.1}));
     const Colour dark = mix(inShadow(colour), mix(colour, skylight, 0.1), 0.1 + 0.12 * facing + 0.3 * bounce);

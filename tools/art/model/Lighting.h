@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/Render.h"
 #include "model/Tracer.h"
 
 namespace art {
@@ -9,7 +10,7 @@ namespace art {
 // The sun at the upper left: what it reaches of a model, and the tones that it gives. Works in the camera's frame.
 class Lighting {
 public:
-    Lighting(const Model& model, const Transform& camera, bool grounded, double spacing);
+    Lighting(const Model& model, const View& view, double spacing);
 
     // From 0 where the model hides the sun to 1 where it does not.
     double sunAt(Vec3 position, Vec3 normal) const;
@@ -20,6 +21,7 @@ public:
     static Colour inShadow(Colour colour);
 
 private:
+    double ownShadow;
     Transform sunCamera;
     RayGrid grid;
     std::vector<float> depths;

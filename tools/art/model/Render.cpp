@@ -78,7 +78,7 @@ Picture render(const Model& model, const View& view) {
     const Extent extent = framing(tracer, view);
     const int across = raysAcrossPixel(extent, view.density);
     const RayGrid grid = gridOver(extent, view.density, across);
-    const Lighting lighting(model, camera, view.grounded, grid.spacing * 2.5);
+    const Lighting lighting(model, view, grid.spacing * 2.5);
 
     Film film(grid, across);
     exposeModel(film, grid, model, camera, tracer, lighting);

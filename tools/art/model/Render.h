@@ -30,6 +30,8 @@ struct View {
     bool grounded = false;
     // The opacity of the shadow that the model throws on y = 0.
     double groundShadow = 0;
+    // How dark the shadows are that its parts throw on each other, from 0 to 1.
+    double ownShadow = 1;
     double density = standardDensity;
     // Draws only this much, in design pixels from the model's origin; worth giving for a close-up.
     std::optional<Window> window;

@@ -81,12 +81,16 @@ Knot alongCurve(const std::vector<Knot>& knots, double t) {
     const int last = static_cast<int>(knots.size()) - 1;
     const int index = std::clamp(static_cast<int>(t * last), 0, last - 1);
     const double u = t * last - index;
-    const Knot &from = knots[index], &to = knots[index + 1];
-    const Vec3 way = to.position - from.position;
-    const Vec3 leaving = index > 0 ? (to.position - knots[index - 1].position) / 2 : way;
-    const Vec3 arriving = index + 1 < last ? (knots[index + 2].position - from.position) / 2 : way;
-    const Vec3 bow = (leaving - way) * (1 - u) - (arriving - way) * u;
-    return {from.position + way * u + bow * (u * (1 - u)), std::lerp(from.radius, to.radius, u)};
+    const auto bowed = [&](auto member) {
+        const auto value = [&](int offset) { return knots[index + offset].*member; };
+        const auto way = value(1) - value(0), straight = way * 0;
+        // How far the curve leans off the chord at each end; a free end mirrors the other, which makes an even arc.
+        const auto leaving = index > 0 ? (value(1) - value(-1)) / 2 - way : straight;
+        const auto arriving = index + 1 < last ? way - (value(2) - value(0)) / 2 : leaving;
+        return value(0) + way * u + ((index > 0 ? leaving : arriving) * (1 - u) + arriving * u) * (u * (1 - u));
+    };
+    const auto [thinner, thicker] = std::minmax(knots[index].radius, knots[index + 1].radius);
+    return {bowed(&Knot::position), std::clamp(bowed(&Knot::radius), thinner, thicker)};
 }
 
 std::vector<Vec2> roundedOutline(std::vector<Vec2> outline, int passes) {
