@@ -136,7 +136,7 @@ void paintDustRing(Canvas& canvas, double radius, double t) {
 Picture ringPicture(const Ring& ring, double t) {
     const double radius = ring.radius * (0.25 + 0.75 * easedOut(t)), width = ring.radius * (0.085 - 0.055 * t);
     const auto paintRing = [&](Canvas& canvas) {
-        canvas.layer(1 - 0.85 * smoothStep(0.45, 1, t), [&] {
+        canvas.layer(1 - 0.75 * smoothStep(0.6, 1.05, t), [&] {
             if (t > 0.2) paintWave(canvas, radius * (0.3 + 0.42 * t), width * 0.6, ring.colour);
             paintWave(canvas, radius * (ring.dusty ? 0.88 : 1), width, ring.colour);
             if (ring.dusty) paintDustRing(canvas, radius, t);
@@ -165,14 +165,14 @@ Picture egg(double t) {
 
 Picture smoke(double t) {
     return painted(20, 20, [t](Canvas& canvas) {
-        canvas.layer(0.95 - 0.7 * t, [&] { paintDust(canvas, {0, 2 - 4 * t}, 3 + 3 * easedOut(t), 2 * t); });
+        canvas.layer(1 - 0.65 * t * t, [&] { paintDust(canvas, {0, 2 - 4 * t}, 3.5 + 3.5 * easedOut(t), 2 * t); });
     });
 }
 
 Picture blinkSpark(double t) {
     static constexpr Colour blue = 0x4FD2FF;
     const auto paintSpark = [t](Canvas& canvas) {
-        canvas.layer(1 - 0.75 * t, [&] {
+        canvas.layer(1 - 0.7 * t * t, [&] {
             canvas.soft(Path::circle({}, 4), blue.alpha(0.3), 2.5);
             canvas.inked(sparkle({}, 6.5 - 2.5 * t).rotated(t * 1.5), white, 0.8, blue);
         });
@@ -184,7 +184,7 @@ Picture healSpark(double t) {
     static constexpr Colour green = 0x62E85A;
     return painted(18, 18, [t](Canvas& canvas) {
         const Path cross = Path::rect(Box::centred(9, 3.4), 1) + Path::rect(Box::centred(3.4, 9), 1);
-        canvas.layer(1 - 0.85 * t, [&] {
+        canvas.layer(1 - 0.8 * t * t, [&] {
             canvas.soft(Path::circle({}, 5), green.alpha(0.45), 2);
             canvas.inked(cross.scaled(1 - 0.4 * t), Paint::vertical(-4, 4, 0xF0FFD8, green), 0.8, 0x1E7A36);
         });

@@ -125,7 +125,7 @@ void addAnimation(Catalogue& catalogue, const Body& body, const Animation& anima
 
 // The fall is over before its list is, and the rest of the list holds the last picture.
 void addFall(Catalogue& catalogue, const Body& body) {
-    constexpr int lastDrawn = 8, lastListed = 11;
+    constexpr int lastDrawn = 7, lastListed = 11;
     const std::string stem = std::string(body.prefix) + "_die_";
     catalogue.addNumbered(stem, 0, lastDrawn, [body, density = catalogue.density](int frame) {
         const double t = static_cast<double>(frame) / lastDrawn;
@@ -143,8 +143,8 @@ void addSkills(Catalogue& catalogue) {
         const Body& body = bodies.at(static_cast<std::size_t>(species));
         addAnimation(catalogue, body, animation, offsets.value_or(body.offsets));
     };
-    add(Species::babyRex, {"_roar", dinos::roaring, 11, 9});
-    add(Species::motherRex, {"_roar", dinos::roaring, 14, 9}, Offsets{{1, -55}, {-4, -53}, {-3, -53}});
+    add(Species::babyRex, {"_roar", dinos::roaring, 11, 8});
+    add(Species::motherRex, {"_roar", dinos::roaring, 14, 8}, Offsets{{1, -55}, {-4, -53}, {-3, -53}});
     add(Species::giantTriceratops, {"_stomp", dinos::stomping, 11, 8});
     add(Species::stegosaurus, {"_defense", dinos::walkingHardened, 11}, Offsets{{6, -43}, {0, -41}, {6, -41}});
 }

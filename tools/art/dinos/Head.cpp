@@ -4,14 +4,14 @@ namespace art::dinos {
 namespace {
 
 constexpr Colour mouthColour = 0x92203A, gulletColour = 0x3A0C1C;
-constexpr Colour tongueColour = 0xF9718A, pupilColour = 0x1F1014, blushColour = 0xFF6F7E;
+constexpr Colour tongueColour = 0xF9718A, pupilColour = 0x1F1014, blushColour = 0xFF9A9E;
 
 // The jaw turns about the corner of the mouth, from which the lips curve down to their level.
 constexpr Vec3 hinge{0.2, -2.4, 0};
 constexpr double lipLevel = -4.4, snoutLevel = -3.2, snoutRoot = 3, snoutRootGirth = 7;
 constexpr double jawShare = 0.86;
 
-double gapeOf(const Rig& rig) { return std::lerp(rig.anatomy.face.gape, 46, rig.pose.jaw); }
+double gapeOf(const Rig& rig) { return std::lerp(rig.anatomy.face.gape, 54, rig.pose.jaw); }
 Transform jawFrame(const Rig& rig) { return at(hinge).pitched(-gapeOf(rig)).moved(-hinge); }
 double inside(double limit, double value) { return 1 - smoothStep(limit - 0.02, limit + 0.02, value); }
 
@@ -37,8 +37,8 @@ Material faceMaterial(const Rig& rig) {
         return round > -0.5 && round < 3.5 ? inside(0.3 - 0.05 * std::abs(p.z), band) : 0;
     });
     if (face.blush) {
-        skin = skin.patterned(blushColour.alpha(0.6), [](const SurfacePoint& point) {
-            return 1 - smoothStep(1.5, 2.4, std::hypot(point.position.x + 1.6, (point.position.y + 0.9) * 1.3));
+        skin = skin.patterned(blushColour.alpha(0.92), [](const SurfacePoint& point) {
+            return 1 - smoothStep(1.7, 2.2, std::hypot(point.position.x + 1.6, (point.position.y + 0.9) * 1.3));
         });
     }
     const auto throat = [](const SurfacePoint& point) {
@@ -181,7 +181,7 @@ void addEye(Rig& rig) {
     const auto inEye = model.joint(at(times(outwards.zAxis, face.skull) * 0.905) * outwards.scaled(face.eye));
     model.ellipsoid({}, {0.94, 1.08, 0.55}, eyeMaterial(rig).inked(1.3));
     const double scowl = scowlOf(rig), height = 1.2 - 0.36 * std::max(scowl, 0.0);
-    const double weight = 0.17 + 0.1 * std::max(face.scowl, 0.0);
+    const double weight = 0.11 + 0.16 * std::max(face.scowl, 0.0);
     if (scowl != 0) {
         model.curve({{{-0.8, height + 0.32 * scowl - 0.15, -0.15}, weight * 0.7},
                      {{0, height + 0.08, 0.08 + 0.25 * std::max(scowl, 0.0)}, weight * 1.15},

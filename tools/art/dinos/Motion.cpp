@@ -5,6 +5,9 @@
 namespace art::dinos {
 namespace {
 
+// When a falling body first meets the ground, and when it is at the top of its bounce.
+constexpr double landing = 0.72, rebound = 0.86;
+
 struct Key {
     double t, value;
 };
@@ -30,7 +33,7 @@ DinoPose walkingHardened(double t) {
 // It rears to draw breath and then lunges; the last pose is held for as long as the roar lasts.
 DinoPose roaring(double t) {
     return {.jaw = keyed(t, {{0.12, 0}, {0.45, 1}}),
-            .headLift = keyed(t, {{0, 0}, {0.2, 12}, {0.45, 9}}),
+            .headLift = keyed(t, {{0, 0}, {0.2, 12}, {0.45, 15}}),
             .headTurn = 7 * std::sin(radians(900 * t)) * keyed(t, {{0.35, 0}, {0.55, 1}, {1, 0}}),
             .rear = keyed(t, {{0, 0}, {0.2, 11}, {0.45, -13}, {1, -9}}),
             .crouch = keyed(t, {{0.2, 0}, {0.45, 0.45}, {1, 0.3}}),
@@ -48,17 +51,16 @@ DinoPose stomping(double t) {
 
 // It starts up in surprise, flops on its belly, bounces once and lies still.
 DinoPose falling(double t) {
-    const Expression dazed = t < 0.5 ? Expression::shut : Expression::knockedOut;
+    const Expression dazed = t < 0.65 ? Expression::shut : Expression::knockedOut;
     return {.jaw = keyed(t, {{0, 0.5}, {0.2, 0.8}, {0.65, 0.2}}),
             .headLift = keyed(t, {{0, 6}, {0.2, 14}, {0.65, 0}}),
             .rear = keyed(t, {{0, 6}, {0.2, 15}, {0.55, 0}}),
-            .slump = keyed(t, {{0.2, 0}, {0.66, 1}, {0.8, 0.88}, {1, 1}}),
+            .slump = keyed(t, {{0.1, 0}, {landing, 1}, {rebound, 0.88}, {1, 1}}),
             .expression = t < 0.3 ? Expression::startled : dazed};
 }
 
 double heightOfFall(double t) {
-    constexpr double landing = 0.66;
-    return t < landing ? 1 - (t / landing) * (t / landing) : keyed(t, {{landing, 0}, {0.8, 0.06}, {1, 0}});
+    return t < landing ? 1 - (t / landing) * (t / landing) : keyed(t, {{landing, 0}, {rebound, 0.06}, {1, 0}});
 }
 
 }  // namespace art::dinos

@@ -69,7 +69,7 @@ Transform Rig::poseHead() const {
     const Vec3 position = mix(carried, fallen, fall) + Vec3{reach * 0.7 * fall * (1 - fall), 0, 0};
     return at(position)
         .yawed(pose.headTurn + 2.5 * swing(0.1) + 14 * fall)
-        .pitched(pose.headLift + pose.rear * 0.5 + 12 * pose.jaw + (flies() ? 0 : 2 * swing(0.22, 2)))
+        .pitched(pose.headLift + pose.rear * 0.5 + 14 * pose.jaw + (flies() ? 0 : 2 * swing(0.22, 2)))
         .rolled(16 * fall)
         .scaled(skull.radius / 10);
 }

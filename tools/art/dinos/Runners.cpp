@@ -49,7 +49,7 @@ Anatomy iguanodon() {
                      .depth = 0.85,
                      .beak = 0xFFD25A,
                      .beakFrom = 13.5,
-                     .scowl = -0.15},
+                     .scowl = -0.45},
             .adorn = adornIguanodon};
 }
 

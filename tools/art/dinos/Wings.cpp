@@ -37,6 +37,7 @@ void addWing(Rig& rig) {
     const auto inArm = model.joint(at(shoulder)
                                        .rolled(-40 * rig.swing() - 4 * aloft + 14 * rig.pose.slump)
                                        .pitched(6 * aloft)
+                                       .yawed(-12 * rig.pose.slump)
                                        .scaled(anatomy.limbs.reach));
     model.newSolid();
     if (feathered) {
