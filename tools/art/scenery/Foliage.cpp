@@ -21,6 +21,18 @@ void addLeafCloud(Model& model, Vec3 centre, double radius, Colour leaves, Rando
     }
 }
 
+void addBerry(Model& model, Vec3 centre, double radius, Random& random) {
+    // Mirrored in all three planes, these make twelve evenly spaced beads.
+    const auto beads = [](const Vec3& point) {
+        const Vec3 folded = highest(point, -point);
+        const auto from = [&](Vec3 bead) { return length(folded - bead); };
+        return std::min({from({0, 0.35, 0.57}), from({0.35, 0.57, 0}), from({0.57, 0, 0.35})}) - 0.45;
+    };
+    const Material skin = Material(mix(0xDC2450, 0xFA4462, random.unit())).glossy().glowing(0.2).inked(0.5);
+    const Transform place = at(centre).yawed(random.between(0, 360)).pitched(random.between(0, 90)).scaled(radius);
+    model.shape(place, {beads, {{-1.1, -1.1, -1.1}, {1.1, 1.1, 1.1}}}, skin);
+}
+
 void addFronds(Model& model, Vec3 centre, const Fronds& fronds, Colour leaves, Random& random) {
     constexpr int leaflets = 7;
     const double turn = random.between(0, 360);

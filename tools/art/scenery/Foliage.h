@@ -9,6 +9,9 @@ namespace art::scenery {
 // A cloud of leaves, dark below and sunlit above.
 void addLeafCloud(Model& model, Vec3 centre, double radius, Colour leaves, Random& random);
 
+// A bramble berry, beaded like the one that stands for lives and money.
+void addBerry(Model& model, Vec3 centre, double radius, Random& random);
+
 struct Fronds {
     int count = 7;
     double length = 20, width = 4;

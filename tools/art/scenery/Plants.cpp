@@ -5,7 +5,6 @@
 namespace art::scenery {
 namespace {
 
-constexpr Colour berryRed = 0xE8323C;
 constexpr Colour cactusBloom = 0xFF7FA6;
 
 // Ribs that run up a stem standing at `axis`.
@@ -63,10 +62,9 @@ Model bush(int seed, Colour leaves) {
 Model berryBush(int seed, Colour leaves) {
     Random random(seed);
     Model model = bush(seed, leaves);
-    const Material berry = Material(berryRed).glossy().glowing(0.3).inked(0.5);
     for (const Vec3 place :
          {Vec3{-4, 15, 4}, {4, 16, 3}, {0, 9, 9}, {-10, 9, 8}, {10, 9, 8}, {6, 4, 10}, {-6, 4, 10}}) {
-        model.ball(place + Vec3{random.between(-1, 1), random.between(-1, 1), 0}, 2.3, berry);
+        addBerry(model, place + Vec3{random.between(-1, 1), random.between(-1, 1), 0}, 2.4, random);
     }
     return model;
 }

@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "effects/Flame.h"
+#include "scenery/Foliage.h"
 #include "scenery/Relics.h"
 
 namespace art::scenery {
@@ -20,9 +21,8 @@ void addBerryHeap(Model& model, Vec3 centre, int layers, Random& random) {
     for (int layer = 0; layer < layers; ++layer) {
         const int ring = layers - 1 - layer, count = std::max(ring * 6, 1);
         for (int i = 0; i < count; ++i) {
-            const Material skin = Material(mix(0xE02838, 0xFF5A48, random.unit())).glossy().glowing(0.2).inked(0.5);
             const Vec3 offset = around(ring * radius * 1.6, (i + layer * 0.5) * 360 / count, layer * radius * 1.15);
-            model.ball(centre + offset, radius, skin);
+            addBerry(model, centre + offset, radius, random);
         }
     }
 }

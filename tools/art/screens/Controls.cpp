@@ -63,6 +63,15 @@ Picture buildingTile(Building building, double size, bool lit) {
     return painted(size, size, [=](Canvas& canvas) { canvas.draw(buildingIcon(building, lit), {.scale = size / 40}); });
 }
 
+Path footprint() {
+    constexpr Vec2 heel{0, 9};
+    Path print = Path::ellipse({0, 8}, 6, 6.5);
+    for (const Vec2 toe : {Vec2{-13, -6}, Vec2{0, -16}, Vec2{13, -6}}) {
+        print += Path::taper({heel, mix(heel, toe, 0.55), toe}, {4, 4.5, 7, 0});
+    }
+    return print;
+}
+
 Picture alertBadge(double diameter) {
     return painted(diameter + 6, diameter + 6, [=](Canvas& canvas) {
         canvas.inked(Path::circle({}, diameter / 2), boneColour);

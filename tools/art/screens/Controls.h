@@ -21,6 +21,8 @@ void addBlack(Catalogue& catalogue);
 void paintBoard(Canvas& canvas, Box box, int seed);
 // The icon that the building has in a level, at another size.
 Picture buildingTile(Building building, double size, bool lit);
+// A three-toed print about 30 high, pointing up.
+Path footprint();
 // A red disc with an exclamation mark.
 Picture alertBadge(double diameter);
 

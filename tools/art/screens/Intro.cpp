@@ -80,7 +80,7 @@ Picture logo(const char* name, Colour colour, void (*paintEmblem)(Canvas&)) {
 
 void paintNightfall(Canvas& canvas) {
     paintValley(canvas, Hour::night, {{640, 190}, 160, 130});
-    canvas.layer(Blend::multiply, 1, [&] { canvas.cover(0x9C9CC0); });
+    canvas.layer(Blend::multiply, 1, [&] { canvas.cover(Paint::vertical(180, 420, 0xFFFFFF, 0x8080B0)); });
 
     for (const double x : {0, 768}) paintThicket(canvas, {x, 540}, x == 0 ? -1.05 : -2.1, 180, {0x223A4C, 0x10162C});
     paintVignette(canvas, Colour(0x080818).alpha(0.6));

@@ -40,7 +40,8 @@ Picture pageBoard() {
                        for (const double x : {-210.0, 209.5}) {
                            const Path seat = Path::circle({x, 151}, 42).wobbled(0.8, 14);
                            castShadow(canvas, seat);
-                           wood(canvas, seat, 2, 0xE8C48C);
+                           wood(canvas, seat, 2, darkWoodColour);
+                           canvas.fill(Path::circle({x, 150}, 27), darker(skyColour, 0.1));
                        }
                    })
         .shifted(intoLine);
@@ -91,7 +92,7 @@ Picture closingScene() {
     canvas.draw(framed(sceneOf(closingPage)));
     const Box sign = Box::around(Vec2{-2, 145} + intoLine, 334, 54);
     plank(canvas, sign, 8);
-    letter(canvas, "Can you save every last berry?", sign.centre() - Vec2{0, 2}, displayStyle(21, 0xFFFFFF, 0xFFEDB8));
+    letter(canvas, "Can you save every last berry?", sign.centre() - Vec2{0, 2}, displayStyle(19, 0xFFFFFF, 0xFFEDB8));
     return canvas.picture();
 }
 
@@ -159,11 +160,7 @@ Picture libraryButton(Press press) {
         canvas.draw(roundButton(77, skyColour, press, [](Canvas& face) {
             face.placed({.at = {0, -4}, .turn = -0.12}, [&] {
                 stone(face, Path::hewn(Box::centred(34, 38), 6, 1, 3), 3, 0xEADDC2, 3);
-                Path footprint = Path::ellipse({0, 8}, 6, 6.5);
-                for (const Vec2 toe : {Vec2{-12, -6}, Vec2{0, -15}, Vec2{12, -6}}) {
-                    footprint += Path::taper({{0, 10}, mix({0, 10}, toe, 0.55), toe}, {5, 7, 0});
-                }
-                face.fill(footprint, 0x7A4626);
+                face.fill(footprint(), darkWoodColour);
             });
         }));
         paintCaption(canvas, "LIBRARY", 25, 16);

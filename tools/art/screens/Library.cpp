@@ -18,6 +18,7 @@ namespace {
 
 constexpr double tileSize = 66;
 constexpr int dinosaurEntries = 24;
+constexpr Colour ochre = 0xB45A24;
 
 // The number of each building's normal picture, in the order of `Building`. The selected picture has the next.
 constexpr std::array buildingPictureNumbers{4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 28, 30, 24, 26,
@@ -45,14 +46,18 @@ Picture tab(const char* label, bool active) {
 
 // The figure's shape in ochre, like a painting on a cave's wall.
 void daub(Canvas& canvas, const Model& model, Vec2 foot, double scale, double yaw) {
-    canvas.draw(silhouette(render(model, {.yaw = yaw, .pitch = 0, .scale = scale, .ink = 0.3}), 0xB45A24), {foot});
+    canvas.draw(silhouette(render(model, {.yaw = yaw, .pitch = 0, .scale = scale, .ink = 0.3}), ochre), {foot});
 }
 
 void paintLibraryBoard(Canvas& canvas) {
     framedHide(canvas, {92, 72, 676, 484}, 14);
     canvas.layer(0.24, [&] {
-        daub(canvas, striding(Species::giantPterodactyl, 0.1), {146, 150}, 0.7, 0);
-        daub(canvas, striding(Species::littlePterodactyl, 0.1), {624, 140}, 0.9, 180);
+        for (int step = 0; step < 4; ++step) {
+            const double sway = step % 2 == 0 ? -9 : 9;
+            canvas.fill(footprint().scaled(0.8).rotated(sway / 40).moved({142 + sway, 206.0 - 29 * step}), ochre);
+        }
+        canvas.fill(Path::star({622, 134}, 30, 17, 11, 1) + Path::circle({622, 134}, 14).reversed(), ochre);
+        canvas.fill(Path::circle({622, 134}, 9), ochre);
         daub(canvas, striding(Species::brachiosaurus), {628, 462}, 0.9, 180);
         daub(canvas, striding(Species::stegosaurus), {545, 464}, 0.6, 180);
         daub(canvas, striding(Species::triceratops), {470, 464}, 0.6, 180);
@@ -180,7 +185,7 @@ void addTowerPages(Catalogue& catalogue) {
 
 Colour backdropOf(Species species) {
     constexpr std::array bosses{Species::babyRex, Species::giantTriceratops, Species::raptorKing, Species::motherRex};
-    if (std::ranges::find(bosses, species) != bosses.end()) return 0xFF9E3C;
+    if (std::ranges::find(bosses, species) != bosses.end()) return 0xFFD04A;
     return species >= Species::littlePterodactyl ? 0x6CCBFA : 0xBCE890;
 }
 

@@ -34,10 +34,14 @@ void gradeIntoShade(Canvas& canvas, Vec2 lit, Vec2 shaded) {
 
 // A mossy rock whose flat top is at y = 0.
 Model ledge() {
-    const Material rock = Material(0xA09498).mottled(0x887C8C, {5, 2, 5}).mottled(0x7DB847, {7, 5, 7}, 0.3);
+    const Material rock = Material(0xC4B4A8).mottled(0xA89894, {4, 1.5, 3}).mottled(0x8CC444, {5, 4, 3}, 0.3);
     Model model;
     model.rock({0, -6, 0}, {25, 17, 17}, 3, rock);
     model.box({0, 10, 0}, {40, 10, 40}, 0.1, rock).cut().blend(1);
+    for (const double angle : {-60, -115, -20, 10}) {
+        const Vec3 bend = around(15, angle + 8, 0);
+        model.curve({{around(11, angle, 0.3), 0.1}, {bend, 0.45}, {around(22, angle, -3), 0.9}}, 0x3C3048).cut();
+    }
     return model;
 }
 
@@ -51,11 +55,11 @@ void paintCoverLandscape(Canvas& canvas) {
                   {striding(Species::brachiosaurus), {452, 345}, 0.9, beastLeft},
                   {striding(Species::stegosaurus), {392, 362}, 0.85, beastLeft},
                   {roaring(Species::triceratops), {442, 416}, 1.35, beastLeft},
-                  {buildingModel(Building::torchTosser), {262, 356}, 1},
-                  {buildingModel(Building::arrowHut), {322, 418}, 1.5},
-                  {hut(), {22, 372}, 1.2}});
+                  {buildingModel(Building::torchTosser), {250, 345}, 0.9},
+                  {buildingModel(Building::arrowHut), {326, 412}, 1.6},
+                  {hut(), {18, 356}, 0.9}});
     paintVignette(canvas, Colour(0x48308C).alpha(0.5));
-    paintThicket(canvas, {600, 560}, -1.8, 130, nearLeaves);
+    paintThicket(canvas, {600, 545}, -1.8, 120, nearLeaves);
 }
 
 void paintCoverRex(Canvas& canvas) {
@@ -64,8 +68,9 @@ void paintCoverRex(Canvas& canvas) {
 }
 
 void paintCoverClaw(Canvas& canvas) {
-    paintCloseUp(canvas, boulder(4), {.pitch = 14, .scale = 6.4}, {660, 566});
-    paintCloseUp(canvas, rexClaw(), {.yaw = 232, .pitch = 26, .scale = 5.2}, {722, 452});
+    paintCloseUp(canvas, ledge(), {.yaw = 70, .pitch = 16, .scale = 5.4}, {700, 482});
+    canvas.soft(Path::ellipse({700, 486}, 70, 13), inkColour.alpha(0.45), 4);
+    paintCloseUp(canvas, rexClaw(), {.yaw = 232, .pitch = 26, .scale = 5.2}, {726, 446});
     gradeIntoShade(canvas, {640, 400}, {780, 560});
 }
 
@@ -79,6 +84,7 @@ void paintCoverHero(Canvas& canvas) {
                         .leftFoot = {3, 0, -4},
                         .headLift = 12};
     paintCloseUp(canvas, ledge(), {.pitch = 16, .scale = 6}, {105, 478});
+    paintCloseUp(canvas, berryBasket(1), {.pitch = 14, .scale = 3.6}, {18, 464});
     canvas.soft(Path::ellipse({112, 478}, 66, 11), inkColour.alpha(0.4), 3);
     paintCloseUp(canvas, person(looks::hunter, braced), {.yaw = -58, .pitch = 6, .scale = 7.8}, {108, 474});
     paintThicket(canvas, {-10, 545}, -1.05, 120, nearLeaves);

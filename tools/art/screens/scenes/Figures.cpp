@@ -21,7 +21,7 @@ Picture pictureOf(const Figure& figure, Ambience ambience, double density) {
                                                   .groundShadow = figure.airborne ? 0 : 0.3,
                                                   .density = density,
                                                   .window = View::Window{seen.at(0, 0), seen.at(1, 1)}});
-    const double distance = figure.airborne ? 0.3 : smoothStep(clearAirY, horizonY, figure.foot.y);
+    const double distance = figure.airborne ? 0 : smoothStep(clearAirY, horizonY, figure.foot.y);
     return washed(tinted(picture, ambience.tint), ambience.haze, thickestHaze * distance);
 }
 

@@ -3,6 +3,7 @@
 #include "screens/landscape/Foliage.h"
 #include "screens/landscape/Vistas.h"
 #include "screens/scenes/Cast.h"
+#include "screens/scenes/CoverRex.h"
 #include "widgets/Signs.h"
 
 namespace art {
@@ -28,6 +29,16 @@ void paintScent(Canvas& canvas, const std::vector<Vec2>& course) {
     for (std::size_t i = 2; i + 1 < course.size(); i += 2) {
         drawSign(canvas, Sign::berry, course[i], 18 + 3 * static_cast<double>(i), i % 4 == 0 ? 0.3 : -0.3);
     }
+}
+
+// An arrow at the end of a streak that has come from `start` by way of `peak`.
+void paintArrowInFlight(Canvas& canvas, Vec2 start, Vec2 peak, Vec2 end) {
+    const std::vector<Vec2> points = Path::curve({start, peak, end}).contours().front().points;
+    const Vec2 heading = end - points[points.size() - 3];
+    canvas.fill(Path::taper({start, peak, end}, {0, 3, 8}), Colour(0xFFFFFF).alpha(0.7));
+    Model arrow;
+    arrow.add(gear::arrow(), Transform{}.aimed({heading.x, -heading.y, 0}));
+    canvas.draw(render(arrow, {.pitch = 0, .scale = 3.2}), {end});
 }
 
 Model sniffing(Species species, double headLift) {
@@ -99,13 +110,13 @@ void paintStampedeScene(Canvas& canvas) {
     paintFigures(canvas, duskAmbience,
                  {flying(Species::giantPterodactyl, {215, 215}, 2),
                   flying(Species::littlePterodactyl, {85, 150}, 1.3),
-                  {striding(Species::brachiosaurus), {480, 385}, 2.6, beastLeft},
-                  {roaring(Species::motherRex), {690, 435}, 3.3, beastLeft},
-                  {roaring(Species::triceratops), {590, 492}, 3.2, beastLeft},
-                  {roaring(Species::raptor), {385, 450}, 3.1, beastLeft},
+                  {striding(Species::brachiosaurus), {440, 380}, 2.2, beastLeft},
+                  {.model = roaringRexBust(), .foot = {690, 200}, .scale = 7.4, .yaw = beastLeft, .airborne = true},
+                  {roaring(Species::triceratops), {610, 490}, 3.8, beastLeft},
+                  {roaring(Species::raptor), {395, 455}, 3, beastLeft},
                   {fleeing(looks::child, 0.5), {222, 440}, 3.8, -122},
                   {fleeing(looks::hunter, 0), {100, 488}, 5.6, -122}});
-    paintCloud(canvas, {735, 520}, 260, dust, 5);
+    paintCloud(canvas, {765, 520}, 380, dust, 5);
     for (const Vec2 spilt : {Vec2{178, 318}, Vec2{212, 282}, Vec2{262, 290}})
         drawSign(canvas, Sign::berry, spilt, 26, spilt.x);
 }
@@ -115,16 +126,17 @@ void paintDefenceScene(Canvas& canvas) {
     paintTrail(canvas, {{760, 345}, {640, 368}, {660, 415}, {520, 560}}, 420);
     paintFigures(canvas, dawnAmbience,
                  {{striding(Species::brachiosaurus), {735, 352}, 1.2, beastLeft},
-                  {striding(Species::triceratops), {650, 372}, 1.2, beastLeft},
-                  {dinosaur(Species::iguanodon, {.jaw = 0.7, .rear = 16}), {680, 470}, 3, beastLeft},
-                  {buildingModel(Building::stoneJavelin), {545, 372}, 1.8},
-                  {buildingModel(Building::torchTosser), {300, 366}, 2.5},
-                  {buildingModel(Building::dualArrowHut), {100, 392}, 3.5},
+                  {striding(Species::triceratops), {615, 368}, 1.2, beastLeft},
+                  {dinosaur(Species::iguanodon, {.jaw = 0.7, .rear = 16}), {700, 480}, 2.8, beastLeft},
+                  {buildingModel(Building::stoneJavelin), {425, 362}, 1.9},
+                  {buildingModel(Building::torchTosser), {278, 372}, 2.4},
+                  {buildingModel(Building::dualArrowHut), {95, 392}, 3.3},
                   {berryHoard(1), {50, 486}, 2.6},
-                  {person(looks::strongman, stances::guarding(gear::club())), {190, 490}, 4.8, -72},
-                  {person(looks::huntress, stances::cheering(gear::spear())), {345, 462}, 4.2, -72},
-                  {person(looks::elder, stances::pointing(gear::torch())), {480, 456}, 4.3, personRight}});
-    paintThicket(canvas, {784, 548}, -2.15, 105, nearLeaves);
+                  {person(looks::strongman, stances::guarding(gear::club())), {200, 500}, 4.6, -72},
+                  {person(looks::huntress, stances::cheering(gear::spear())), {372, 462}, 3.8, -72},
+                  {person(looks::elder, stances::pointing(gear::torch())), {530, 486}, 4.6, personRight}});
+    paintArrowInFlight(canvas, {225, 150}, {400, 112}, {520, 170});
+    paintArrowInFlight(canvas, {345, 215}, {480, 190}, {590, 275});
 }
 
 }  // namespace art

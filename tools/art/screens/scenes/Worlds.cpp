@@ -16,8 +16,8 @@ void paintMeadowScene(Canvas& canvas) {
                  {{leafyTree(1), {50, 420}, 3.8},
                   {hut(), {170, 372}, 1.9},
 
-                  {dinosaur(Species::iguanodon, {.jaw = 0.4}), {570, 490}, 6.8, beastLeft},
-                  {striding(Species::babyTriceratops, 0.6), {300, 470}, 4.4, beastRight},
+                  {dinosaur(Species::iguanodon, {.jaw = 0.4}), {610, 490}, 7.2, beastLeft},
+                  {striding(Species::babyTriceratops, 0.6), {300, 440}, 4.8, beastRight},
                   {berryBush(1), {80, 510}, 4},
                   {flowers(2), {700, 500}, 3.6}});
 }
@@ -31,7 +31,7 @@ void paintDesertScene(Canvas& canvas) {
          {palm(2), {150, 366}, 2.1},
          {dinosaur(Species::triceratops, {.jaw = 0.5, .headLift = 10, .rear = 16}), {600, 480}, 6.6, beastLeft},
 
-         {cactus(1), {265, 480}, 3.4},
+         {cactus(1), {250, 470}, 4.6},
          {skull(), {110, 495}, 3.4, beastRight}});
 }
 
@@ -40,8 +40,8 @@ void paintMagmaScene(Canvas& canvas) {
     paintFigures(canvas, {0xFFE0C8, 0xC8502C},
                  {{deadTree(1, 0x4A3038), {90, 400}, 3},
                   {crag(2, basalt), {200, 362}, 1.6},
-                  {roaring(Species::babyRex), {600, 490}, 6.6, beastLeft},
-                  flying(Species::littlePterodactyl, {170, 190}, 2.4, beastRight),
+                  {roaring(Species::babyRex), {610, 500}, 9.4, beastLeft},
+                  flying(Species::littlePterodactyl, {170, 190}, 3.4, beastRight),
                   {rockColumns(1), {745, 520}, 3},
                   {boulder(3, basalt), {340, 505}, 3}});
 }
@@ -74,12 +74,12 @@ void paintFeastScene(Canvas& canvas) {
     paintFigures(canvas, duskAmbience,
                  {{hut(), {70, 385}, 2.6},
                   {totem(), {710, 390}, 2.8},
-                  {berryHoard(1), {590, 385}, 2},
+                  {berryHoard(1), {384, 385}, 1.7},
                   {person(looks::hunter, stances::cheering(gear::meat())), {130, 490}, 6.8, -70},
                   {person(looks::huntress, stances::cheering()), {280, 450}, 6, -76},
                   {person(looks::child, stances::waving()), {490, 465}, 5.4, -104},
                   {dinosaur(Species::babyIguanodon, {.jaw = 0.5, .headLift = 12}), {660, 495}, 5.6, beastLeft},
-                  {campfire(1), {384, 500}, 4}});
+                  {campfire(1), {384, 484}, 4}});
     canvas.glow({384, 450}, 260, Colour(0xFF8020).alpha(0.3));
 }
 
