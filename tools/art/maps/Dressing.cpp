@@ -23,7 +23,7 @@ void raiseGatePosts(Stage& stage, const Land& land, const Waypoint& gate, const 
         const bool inFront = gate.beside(0, side).y > gate.at.y;
         const Vec2 place =
             onPalisade(land, gate, gate.beside(0, side * (roadHalfWidth + (inFront ? 34 : 6))), -gate.heading);
-        stage.put({&post, place + gate.heading * 3});
+        stage.put({&post, place + (gate.runsAcross() ? Vec2{3, 0} : Vec2{0, 5})});
     }
 }
 
@@ -116,20 +116,26 @@ void plantWoods(Stage& stage, const Land& land) {
 }  // namespace
 
 void buildVillages(Stage& stage, const Land& land) {
+    constexpr double reach = 20;
     const Sprite& post = stage.cast(prop(scenery::gatePost()).sized(0.9).shining(firelight));
     const Sprite& dwelling = stage.cast(land.climate.dwelling.sized(0.95));
     const Sprite& hoard = stage.cast(prop(scenery::berryHoard));
     const Sprite& basket = stage.cast(prop(scenery::berryBasket).sized(0.85));
     const Sprite& fire = stage.cast(prop(scenery::campfire).sized(0.8).shining(firelight));
+    // Each place is measured from where the road leaves the map.
+    using Plan = std::vector<std::pair<const Sprite*, Vec2>>;
+    const Plan atRightEdge = {{&hoard, {-28, -40}},
+                              {&dwelling, {-20, -74}},
+                              {&dwelling, {-12, 92}},
+                              {&basket, {-42, 48}},
+                              {&fire, {-40, 76}}};
+    const Plan atTopEdge = {
+        {&hoard, {-56, 68}}, {&dwelling, {66, 58}}, {&dwelling, {-82, 42}}, {&basket, {42, 76}}, {&fire, {-44, 30}}};
     for (const Waypoint& gate : land.layout.gates) {
         raiseGatePosts(stage, land, gate, post);
         raisePalisade(stage, land, gate);
-        const double depth = gate.heading.y == 0 ? 0 : -42;
-        stage.feature(hoard, gate.beside(depth - 28, depth == 0 ? -40 : -56), 20);
-        stage.feature(dwelling, gate.beside(depth - 20, depth == 0 ? -74 : 66), 24);
-        stage.feature(dwelling, gate.beside(depth - 12, depth == 0 ? 92 : -86), 20);
-        stage.feature(basket, gate.beside(depth - 42, 48), 16);
-        stage.feature(fire, gate.beside(depth - 40, 76), 16);
+        for (const auto& [sprite, offset] : gate.runsAcross() ? atRightEdge : atTopEdge)
+            stage.feature(*sprite, gate.at + offset, reach);
     }
 }
 
@@ -139,7 +145,7 @@ void markEntrances(Stage& stage, const Land& land) {
     const Sprite& tusk = stage.cast(prop(scenery::tusk()).sized(0.7));
     for (const Waypoint& entrance : land.layout.entrances) {
         // The taller marks go on whichever side of the road is further back.
-        const double back = entrance.heading.x < 0 ? 1 : -1, ahead = entrance.heading.y == 0 ? 0 : 40;
+        const double back = entrance.heading.x < 0 ? 1 : -1, ahead = entrance.runsAcross() ? 0 : 40;
         stage.feature(pole, entrance.beside(ahead + 44, back * (roadHalfWidth + 8)), 22);
         stage.feature(crag, entrance.beside(ahead + 6, back * (roadHalfWidth + 14)), 24);
         stage.feature(tusk, entrance.beside(ahead + 34, -back * (roadHalfWidth + 26)), 20);

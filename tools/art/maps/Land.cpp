@@ -54,7 +54,7 @@ double toVillage(const Layout& layout, Vec2 point) {
     for (const Waypoint& gate : layout.gates) {
         const double along = dot(point - gate.at, gate.heading),
                      across = dot(point - gate.at, gate.beside(0, 1) - gate.at);
-        const double depth = gate.heading.y == 0 ? villageDepth : villageDepth * 1.6;
+        const double depth = gate.runsAcross() ? villageDepth : villageDepth * 1.6;
         constexpr double squareness = 3;
         const double reach =
             std::pow(std::abs(along) / depth, squareness) + std::pow(std::abs(across) / villageHalfWidth, squareness);

@@ -11,6 +11,8 @@ namespace art::maps {
 struct Waypoint {
     Vec2 at, heading;
 
+    // From side to side of the picture, rather than up or down it.
+    bool runsAcross() const { return heading.y == 0; }
     // So far further on, and so far to a walker's right.
     Vec2 beside(double ahead, double right) const { return at + heading * ahead + Vec2{-heading.y, heading.x} * right; }
 };

@@ -58,7 +58,7 @@ Path footprint() {
 void paintFootprints(Canvas& canvas, const Land& land) {
     double side = 1;
     for (const Waypoint& step : land.alongRoads(21.4)) {
-        const double freshness = std::max(smoothStep(0.4, 0.6, valueNoise(step.at / 90, land.seed + 33)) * 0.35,
+        const double freshness = std::max(smoothStep(0.4, 0.6, valueNoise(step.at / 90, land.seed + 33)) * 0.2 + 0.22,
                                           smoothStep(260, 120, land.toEntrance(step.at)) * 0.55);
         side = -side;
         if (land.toEntrance(step.at) < 72) continue;

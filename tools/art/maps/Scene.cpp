@@ -7,6 +7,7 @@
 #include "scenery/Relics.h"
 #include "scenery/Trees.h"
 #include "scenery/Village.h"
+#include "scenery/Wonders.h"
 
 namespace art::maps {
 namespace {
@@ -45,7 +46,7 @@ Scenes greenMeadow() {
                      {2.8, 6.4, 0.65},
                      {4.6, 7.2, 0.4},
                      {5.6, 8.4, 0.4}}},
-         .landmarks = {{prop(totem()), {7.5, 6.6}}, {prop(nest, 0xE08A50), {9.8, 2.9}}},
+         .landmarks = {{prop(totem()).sized(1.15), {7.5, 6.9}}, {prop(nest, 0xE08A50), {9.8, 2.9}}},
          .trees = {prop(palm, 0x56B043), prop(cycad, 0x3FA558).sized(1.3)},
          .daylight = morning},
         {.highlands = {{{11.6, -0.3, 1.2}, {11.6, 2, 1.1}, {12.4, 2.8, 1}}},
@@ -56,7 +57,7 @@ Scenes greenMeadow() {
                      {3.2, 6.8, 0.6},
                      {4.8, 8.3, 0.5}}},
          .landmarks = {{prop(stoneHead, mossyStone, 0x3A2A30).sized(1.2), {7.6, 7.5}},
-                       {prop(hornedSkull(), -125), {9.8, 6.2}}},
+                       {prop(hornedSkull(), -105).sized(1.2), {9.8, 6.2}}},
          .trees = {prop(leafyTree, 0xF0982C), prop(leafyTree, 0xE4602E), prop(leafyTree, 0xECC034).sized(0.85)},
          .daylight = evening},
     }};
@@ -67,14 +68,14 @@ Scenes ancientDesert() {
         {.highlands = {{{8.6, 0.3, 1.1}, {10.2, 1.4, 1.5}, {12.3, 1.6, 1.6}}, {{-0.3, 0.9, 1.2}, {1.3, 0.1, 1}}},
          .pools = {{{3.6, 6.6, 0.55}, {4.7, 6.6, 0.85}, {5.5, 7.3, 0.5}}},
          .landmarks = {{prop(stepPyramid, sandstone), {9.7, 2.1}},
-                       {prop(hornedSkull(), -50), {6.6, 1.4}},
+                       {prop(hornedSkull(), -78), {6.6, 1.4}},
                        {prop(palm, 0x56B043).sized(1.1), {2.8, 6.8}},
                        {prop(palm, 0x6CB840), {4.6, 5.7}}}},
         {.highlands = {{{10.9, 0.2, 0.8}, {12.4, 1, 1.2}}, {{2, -0.8, 1}, {8, -0.8, 1}}},
          .pools = {{{4.6, 7.3, 0.55}, {5.6, 7.7, 0.6}}},
          .landmarks = {{prop(skeleton), {8.4, 7.5}},
                        {prop(ammonite, sandstone), {5.5, 4.6}},
-                       {prop(hornedSkull(), -50), {3.5, 2.7}}},
+                       {prop(hornedSkull(), -78), {3.5, 2.7}}},
          .liquid = tar,
          .daylight = morning},
         {.highlands = {{{2.8, -0.1, 0.9}, {4.4, -0.1, 0.9}}, {{10.6, 0, 1}, {12.3, 0.9, 1.4}}},
@@ -96,7 +97,7 @@ Scenes ancientDesert() {
                        {{3.5, -0.7, 0.9}, {0, -0.3, 0.9}, {-0.4, 2, 0.9}}},
          .landmarks = {{prop(nest, 0xD8502E).sized(1.4), {4.6, 7.1}},
                        {prop(menhir, sandstone, redOchre), {5.5, 2.8}},
-                       {prop(ribcage), {9.6, 7.3}},
+                       {prop(ruinedPillars), {9.7, 7.4}},
                        {prop(skull(), -150).sized(1.2), {7, 7.7}}},
          .trees = {prop(deadTree, 0xB08A62)},
          .daylight = evening},
@@ -119,7 +120,7 @@ Scenes magmaValley() {
                      {3, 6.9, 0.45},
                      {5.6, 7.3, 0.6},
                      {7.4, 8.3, 0.5}}},
-         .landmarks = {{prop(skeleton), {8.8, 7.2}}, {prop(crystals, ember).sized(1.5).shining(ember), {9, 2.6}}}},
+         .landmarks = {{prop(skeleton), {8.8, 7.2}}, {prop(geyser), {9, 2.8}}}},
         {.highlands = {{{11, 0.6, 0.8}, {12.2, 2.2, 1.2}}},
          .pools = {{{0.2, -0.4, 0.5}, {0.9, 1.8, 0.65}, {0.3, 3.5, 0.4}, {-0.2, 5, 0.5}},
                    {{4.5, 8.1, 0.6}, {7, 7.9, 0.6}, {9, 8.2, 0.6}},
@@ -135,7 +136,7 @@ Scenes magmaValley() {
         {.pools = {{{-0.4, 1.1, 0.5}, {1.5, 1.1, 0.55}, {2.8, 0.6, 0.5}},
                    {{10.9, 3.7, 0.3}, {11.3, 4.6, 0.6}, {12.4, 4.4, 0.5}},
                    {{3.6, 6.8, 0.45}, {4.9, 7.2, 0.7}, {7, 8, 0.6}, {8.6, 8.1, 0.5}}},
-         .landmarks = {{smokingMountain, {11, 2.9}}, {prop(hornedSkull(), -60).sized(1.25).afloat(), {4.9, 7.4}}},
+         .landmarks = {{smokingMountain, {11, 2.9}}, {prop(skull(), -35).sized(1.5).afloat(), {4.9, 7.4}}},
          .daylight = evening},
     }};
 }
@@ -163,7 +164,7 @@ Scenes snowValley() {
         {.highlands = {{{5.8, 0.1, 1}, {8.5, -0.1, 1}}},
          .pools = {{{-0.3, 5.3, 0.6}, {1.4, 5.9, 0.85}, {3.2, 6.4, 0.6}}},
          .landmarks = {{prop(caveMouth, frostedStone).sized(0.9), {6.6, 2.3}},
-                       {prop(skeleton).sized(0.9), {9.3, 7.2}},
+                       {prop(frozenMammoth()), {9.6, 6.6}},
                        {prop(canoe()).afloat(), {1.5, 5.9}}}},
         {.highlands = {{{4.8, 0, 0.9}, {7, 0.5, 1.1}, {9, -0.1, 1}}},
          .pools = {{{6.6, 7.5, 0.6}, {8.2, 7.2, 0.75}, {9.3, 7.8, 0.6}}},
@@ -202,7 +203,7 @@ Scenes darkForest() {
                    {{4.2, 8, 0.6}, {7, 7.9, 0.6}}},
          .landmarks = {{prop(skeleton), {1.6, 6.4}},
                        {prop(caveMouth, swampStone), {8.1, 1.5}},
-                       {prop(nest, 0xD8502E), {2.5, 5.7}}},
+                       {prop(brokenEgg(0xD8502E)), {2.5, 5.7}}},
          .trees = {deadWood, prop(gnarledTree, 0x8C3C5C)},
          .liquid = lava,
          .daylight = 0xFFECE8},

@@ -48,8 +48,8 @@ Model hornedSkull() {
     model.limb({12, 8, 0}, {15, 15, 0}, 2.4, 0.5, 0xFFFBEE);
     model.bothSides([&](double) {
         model.ball({4, 12, 7}, 3.4, hollow).cut();
-        model.ellipsoid({-7, 23, 8}, {4, 4, 2.8}, hollow).cut();
-        model.curve({{{1, 17, 5}, 2.8}, {{8, 24, 8}, 2}, {{14, 33, 8}, 0.5}}, 0xFFFBEE);
+
+        model.curve({{{1, 17, 5}, 2.8}, {{7, 23, 12}, 2.2}, {{12, 34, 15}, 0.5}}, 0xFFFBEE);
     });
     return model;
 }
