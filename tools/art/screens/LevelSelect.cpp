@@ -1,4 +1,5 @@
 #include <array>
+#include <future>
 
 #include "paint/Filters.h"
 #include "paint/Lettering.h"
@@ -74,8 +75,8 @@ Picture framed(
         .shifted(intoLine);
 }
 
-Picture lockedScene(const Page& page) {
-    return framed(tinted(greyed(sceneOf(page), 0.75), 0x8884A0), [](Canvas& canvas) {
+Picture lockedScene(const Picture& scene) {
+    return framed(tinted(greyed(scene, 0.75), 0x8884A0), [](Canvas& canvas) {
         for (const double turn : {-0.42, 0.42}) {
             canvas.placed({.turn = turn}, [&] {
                 castShadow(canvas, Path::rect(Box::centred(290, 30)));
@@ -191,8 +192,10 @@ void addSideButtons(Catalogue& catalogue) {
 void addLevelSelect(Catalogue& catalogue) {
     for (const Page& page : worldPages) {
         catalogue.add(page.nameKey, [&page] { return pageName(page); });
-        catalogue.add(page.pictureKey, [&page] { return framed(sceneOf(page)); });
-        catalogue.add(std::string(page.pictureKey) + "_locked", [&page] { return lockedScene(page); });
+        // Whichever of the two pictures is drawn first paints the scene for both.
+        const auto scene = std::async(std::launch::deferred, sceneOf, page).share();
+        catalogue.add(page.pictureKey, [scene] { return framed(scene.get()); });
+        catalogue.add(std::string(page.pictureKey) + "_locked", [scene] { return lockedScene(scene.get()); });
     }
     catalogue.add(closingPage.nameKey, [] { return pageName(closingPage); });
     catalogue.add(closingPage.pictureKey, closingScene);

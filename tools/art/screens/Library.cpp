@@ -195,8 +195,8 @@ Picture dinosaurTile(int number) {
     const bool selected = number % 2 == 0;
     const DinoPose pose = selected ? DinoPose{.jaw = 0.8, .headLift = 8} : DinoPose{};
     return iconTile(tileSize, backdropOf(species), selected, [=](Canvas& canvas) {
-        // Drawn large and shrunk, it gets a finer line.
-        canvas.draw(dinosaurPortrait(species, 72, pose), {.scale = 0.5});
+        // The tile enlarges what it holds, so the portrait is drawn with pixels to spare.
+        canvas.draw(dinosaurPortrait(species, 60, pose), {.scale = 0.6});
     });
 }
 

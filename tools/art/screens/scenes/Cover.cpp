@@ -38,10 +38,6 @@ Model ledge() {
     Model model;
     model.rock({0, -6, 0}, {25, 17, 17}, 3, rock);
     model.box({0, 10, 0}, {40, 10, 40}, 0.1, rock).cut().blend(1);
-    for (const double angle : {-60, -115, -20, 10}) {
-        const Vec3 bend = around(15, angle + 8, 0);
-        model.curve({{around(11, angle, 0.3), 0.1}, {bend, 0.45}, {around(22, angle, -3), 0.9}}, 0x3C3048).cut();
-    }
     return model;
 }
 
