@@ -5,6 +5,7 @@
 #include "core/Gamevars.h"
 #include "core/LevelRules.h"
 #include "data/LevelFile.h"
+#include "dino/Gate.h"
 #include "net/Pool.h"
 #include "towers/Tower_slot.h"
 
@@ -36,7 +37,11 @@ void createTower(WorldComponent& world, const LevelFile& file) {
         world.add(slot);
     }
 
-    // gates
+    for (const Point tile : file.gates) {
+        auto& gate = Pool.create<Gate>();
+        gate.init(tile);
+        world.add(gate);
+    }
 
     Gamevars.earthquake_holder = file.earthquakes;
 }

@@ -2,6 +2,7 @@
 
 #include "app/LevelSetup.h"
 #include "core/Assets.h"
+#include "dino/Dino.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ World::World(SceneNode& node) : WorldComponent(node) { Gamevars.overlays = this;
 
 void World::update() {
     Gamevars.quadtree.clear();
+    for (Dino* dino : Gamevars.dino_holder) Gamevars.quadtree.insert(*dino);
     WorldComponent::update();
     if (Gamevars.loading) buildScreen();
 }

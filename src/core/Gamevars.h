@@ -15,7 +15,7 @@ class Button_spawn;
 class Button_stage;
 class Defender;
 class Dino;
-class EntityComponent;
+class Marker;
 class SupportStone;
 struct LevelFile;
 
@@ -110,7 +110,7 @@ struct SharedLists {
     std::vector<Defender*> tower_holder;
     std::vector<SupportStone*> pasif_holder;
     // The poison markers on dinosaurs, the other markers, and the sun beams.
-    std::vector<EntityComponent*> poison_holder, effect_holder, sinar_holder;
+    std::vector<Marker*> poison_holder, effect_holder, sinar_holder;
     std::vector<Button_stage*> btn_stage_holder;
 
     void clearVector() { *this = {}; }

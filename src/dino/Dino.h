@@ -65,6 +65,7 @@ protected:
 
     // Chooses the body's pictures.
     virtual void direction();
+    virtual const Gait& gait() const { return look.walk; }
     // A species' skill: made ready by the set-up, run in each frame in which it may be, and cut short by death.
     virtual void resetSkill() {}
     virtual void dinoSkill() {}

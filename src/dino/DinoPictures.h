@@ -11,8 +11,6 @@ public:
     // From the bottom to the top. `beam` is the ring that spreads from a boss's roar, and `img` the body.
     AnimatedSprite &blood, &beam, &shadow, &effect_egg, &img, &bar_bg, &bar_mid, &bar_front;
 
-    Facing facing() const { return currentFacing; }
-
     // Undoes whatever an earlier life did to them.
     void reset();
     // The animation starts afresh only if this changes its pictures.
@@ -30,7 +28,6 @@ private:
 
     const SpeciesLook& look;
     bool flying;
-    // Nothing before the first step.
     const Gait* gait = nullptr;
     Facing currentFacing = Facing::left;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 // A status that holds for a number of the dinosaur's unpaused frames.
 struct TimedStatus {
     // The frames left.
@@ -28,6 +30,13 @@ struct Statuses {
 
     // Most species' skills wait while this is so.
     bool underCrowdControl() const { return slowes || stunroot || stunjaring || moveback || removearmor; }
+
+    // The stun, the egg and the scare outlast a death.
+    void endAtDeath() {
+        for (TimedStatus* status : {&freeze, &leech, &slowpoison, &slow, &stunroot, &stunjaring, &moveback})
+            status->end();
+        slowes = reducearmor = false;
+    }
 };
 
 // What the hit resolution remembers from one frame to the next.
