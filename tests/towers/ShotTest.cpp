@@ -1,0 +1,164 @@
+#include "towers/Battlefield.h"
+#include "towers/shots/ArcingShots.h"
+#include "towers/shots/HomingShots.h"
+#include "towers/shots/Stone2.h"
+#include "towers/shots/StraightShots.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr SpeciesKey flyer = SpeciesKey::littlepterodactyl;
+
+class Shots : public testing::Test {
+protected:
+    template <class Kind>
+    Kind& launch(Dino* target, double speed = 0, double angle = 0) {
+        shoot<Kind>({game.middle, angle, speed, target, 100});
+        return *game.all<Kind>().back();
+    }
+
+    // The number, from 1, of the frame in which the last shot leaves.
+    int framesInTheAir() {
+        int frames = 0;
+        for (; !game.all<Shot>().empty() && frames < 1000; ++frames) game.frames();
+        return frames;
+    }
+
+    // What each dinosaur has lost once the shots are gone and their hits resolved.
+    std::vector<double> damages() {
+        framesInTheAir();
+        game.frames();
+        std::vector<double> lost;
+        for (const Dino* dino : Gamevars.dino_holder) lost.push_back(damageTaken(*dino));
+        return lost;
+    }
+
+    Battlefield game;
+};
+
+TEST_F(Shots, AnArrowComesDownOnItsTarget) {
+    for (const auto& [at, frames] : {std::pair<Point, int>{{100, 0}, 31}, {{0, 100}, 32}, {{0, -100}, 28}}) {
+        Dino& dino = game.dummy(at);
+        dino.setHitbox(20, 20, 10, 20);
+        launch<Peluru1>(&dino);
+        EXPECT_EQ(framesInTheAir(), frames);
+        EXPECT_TRUE(dino.attackedPeluru1);
+    }
+}
+
+TEST_F(Shots, AMissedArrowLiesAWhileAndFireGoesOut) {
+    for (const auto& [fire, frames] : {std::pair{false, 34 + 59}, {true, 34}}) {
+        Dino& dino = game.dummy({100, 0});
+        dino.livepoint = 0;
+        (fire ? shoot<Fire1> : shoot<Peluru1>)({.from = game.middle, .target = &dino});
+        game.frames(10);
+        Gamevars.gamepause = true;
+        game.frames(200);
+        Gamevars.gamepause = false;
+        EXPECT_EQ(10 + framesInTheAir(), frames);
+        EXPECT_THAT(game.sounds(), testing::Each(testing::Not(testing::AnyOf("_blood", "_flame"))));
+    }
+}
+
+TEST_F(Shots, ALongThrowFromTheTopRowIsNotLostAboveTheScreen) {
+    Dino& dino = placeDummy({350, 160});
+    game.frames();
+    shoot<Stone3>({.from = {96, 45}, .target = &dino, .damage = 300});
+    EXPECT_THAT(damages(), ElementsAre(300));
+}
+
+TEST_F(Shots, TheLatestShotOfAClassSetsTheDamageOfAll) {
+    launch<Stone1>(&game.dummy({50, 0}));
+    shoot<Stone1>({.from = game.middle, .target = &game.dummy({-200, 0}), .damage = 7});
+    EXPECT_THAT(damages(), ElementsAre(7, 7));
+}
+
+TEST_F(Shots, ATorchSplashesTheWalkersAroundItsTarget) {
+    Dino& target = game.dummy({100, 0});
+    game.dummy({130, 0});
+    game.dummy({220, 0});
+    game.dummy({100, -20}, flyer);
+    launch<Fire2>(&target);
+    EXPECT_THAT(damages(), ElementsAre(100, 50, 0, 0));
+}
+
+TEST_F(Shots, ABallBouncesToTheNearestTwiceAndWeakens) {
+    Dino& first = game.dummy({80, 0});
+    game.dummy({170, 0});
+    game.dummy({125, 0});
+    game.dummy({215, 0});
+    launch<Stone2>(&first);
+    EXPECT_THAT(damages(), ElementsAre(85, 63, 73, 0));
+}
+
+TEST_F(Shots, ABallEndsWhenNobodyIsNearOrItsTargetDies) {
+    Dino& lonely = game.dummy({80, 0});
+    game.dummy({200, 0});
+    launch<Stone2>(&lonely);
+    EXPECT_THAT(damages(), ElementsAre(85, 0));
+
+    launch<Stone2>(&lonely);
+    game.frames(5);
+    lonely.livepoint = 0;
+    EXPECT_THAT(game.framesWithSound("_stone_ball_hit", 1), ElementsAre(1));
+    EXPECT_THAT(game.all<Shot>(), IsEmpty());
+}
+
+TEST_F(Shots, APowerArrowHurtsEveryoneInItsWayOnce) {
+    Dino& first = game.dummy({60, 10});
+    for (const double x : {140, 220, 320}) game.dummy({x, 10});
+    launch<Peluru4>(&first, 8);
+    EXPECT_THAT(damages(), ElementsAre(100, 100, 100, 0));
+}
+
+TEST_F(Shots, ABubblePopsOnlyOnThoseWhoWereAroundAtItsLaunch) {
+    const Dino& below = game.dummy({0, 110});
+    launch<Peluru5>(nullptr, 8, 90);
+    const Dino& latecomer = game.dummy({0, 60});
+    EXPECT_LT(framesInTheAir(), 59);
+    EXPECT_TRUE(below.attackedPeluru5);
+    EXPECT_EQ(damageTaken(latecomer), 0);
+
+    const Peluru5& stray = launch<Peluru5>(nullptr, 8, 0);
+    EXPECT_EQ(framesInTheAir(), 60);
+    EXPECT_EQ(stray.x, game.middle.x + 120);
+}
+
+TEST_F(Shots, AFireballPassesFlyersAndStopsAtTheFirstWalker) {
+    game.dummy({0, -40}, flyer);
+    game.dummy({0, -100});
+    game.dummy({0, -160});
+    launch<Fire3>(nullptr, 6, 90);
+    EXPECT_THAT(damages(), ElementsAre(0, 100, 0));
+}
+
+TEST_F(Shots, TwoAcidsThatArriveTogetherBothCount) {
+    Dino& dino = game.dummy({100, 0});
+    launch<Peluru6>(&dino, 6);
+    launch<Peluru6>(&dino, 6);
+    EXPECT_THAT(damages(), ElementsAre(200));
+}
+
+TEST_F(Shots, AcidDoesNotHangWhereItsTargetLeftTheField) {
+    Dino& dino = game.dummy({100, 0});
+    launch<Peluru6>(&dino, 6);
+    launch<Peluru6>(&dino, 6);
+    Functions.world->remove(dino);
+    EXPECT_LT(framesInTheAir(), 20);
+}
+
+TEST_F(Shots, WhenItsTargetDiesAcidVanishesAndABoulderFliesToWhereItStood) {
+    Dino& dino = game.dummy({150, 10});
+    const Peluru6& acid = launch<Peluru6>(&dino, 6);
+    const Stone4& boulder = launch<Stone4>(&dino, 15);
+    dino.livepoint = 0;
+    game.frames();
+    EXPECT_FALSE(acid.inWorld());
+    EXPECT_EQ(framesInTheAir(), 10);
+    EXPECT_EQ(boulder.position(), (game.middle + Point{150, 0}));
+    EXPECT_FALSE(dino.attackedstone4);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "towers/Battlefield.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum TowerKey;
+
+namespace {
+
+Building& place(TowerKey key, Point fromMiddle = {}) { return placeBuilding(key, Battlefield::middle + fromMiddle); }
+
+bool showsWindIcon() {
+    return std::ranges::any_of(TestGame::pictures(), [](const auto& name) { return name.starts_with("effect_wind"); });
+}
+
+TEST(SupportStone, BonusesAndShopUpgradesAreEachRoundedDown) {
+    const Progress lines = bought({{&Progress::upgradetower1damage, 30},
+                                   {&Progress::upgradetower2damage, 30},
+                                   {&Progress::upgradetower2range, 20},
+                                   {&Progress::upgradetower3speed, 30},
+                                   {&Progress::upgradestunrange, 20},
+                                   {&Progress::upgradestuncooldown, 20}});
+    const auto stones = [](int level) {
+        return bought({{&Progress::upgradepasif1speed, level},
+                       {&Progress::upgradepasif2damage, level},
+                       {&Progress::upgradepasif3range, level}});
+    };
+    const struct {
+        TowerKey key;
+        Progress progress;
+        std::array<int, 3> rangeDamageReload;
+    } cases[] = {
+        {arrow_hut, {}, {132, 44, 57}},         {toxic_spurt, lines, {180, 48, 8}},
+        {fire_hut, lines, {126, 34, 15}},       {stone_hut, lines, {192, 132, 84}},
+        {corrupt_root, lines, {168, 0, 165}},   {corrupt_ice, lines, {144, 0, 0}},
+        {smasher, stones(10), {244, 555, 109}}, {smasher, stones(30), {252, 565, 102}},
+    };
+    for (const auto& [key, progress, expected] : cases) {
+        Battlefield game(progress);
+        const auto& receiver = placeBuilding<BonusReceiver>(key, game.middle);
+        place(support_speed, {-64, 0});
+        place(support_damage, {64, 0});
+        place(support_damage, {64, 64});
+        place(support_range, {0, 64});
+        game.frames();
+        EXPECT_EQ((std::array{receiver.range(), receiver.damage(), receiver.reload()}), expected) << towerKeyNames[key];
+    }
+}
+
+TEST(SupportStone, ReachesStandingTowersWhenFinishedAndNewOnesAtOnce) {
+    Battlefield game;
+    const AttackTower &standing = game.tower(arrow_hut, {124, 0}), &tooFar = game.tower(arrow_hut, {-126, 0});
+    build(BuildingKind::Pasif2, placeSlot(game.middle));
+    game.frames(59);
+    EXPECT_EQ(standing.damage(), 40);
+    EXPECT_EQ(game.tower(arrow_hut, {0, 64}).damage(), 44);
+
+    game.frames();
+    EXPECT_EQ(standing.damage(), 44);
+    EXPECT_EQ(tooFar.damage(), 40);
+}
+
+TEST(SupportStone, ATowerHasTheBonusWheneverAStoneOfThatKindReachesIt) {
+    Battlefield game;
+    const AttackTower& tower = game.tower(arrow_hut);
+    Building &first = place(support_speed, {64, 0}), &second = place(support_speed, {-64, 0});
+    game.frames();
+
+    first.deletetower = true;
+    game.frames();
+    EXPECT_EQ(tower.cycleLength(), 74);
+    EXPECT_TRUE(showsWindIcon());
+
+    second.deletetower = true;
+    game.frames();
+    EXPECT_EQ(tower.cycleLength(), 92);
+    EXPECT_FALSE(showsWindIcon());
+
+    place(support_speed, {0, 64});
+    game.frames();
+    EXPECT_EQ(tower.cycleLength(), 74);
+    EXPECT_TRUE(showsWindIcon());
+}
+
+TEST(CorruptPile, HoldsItsStatusOnlyWhileInRangeAndUnsold) {
+    for (const auto& [key, status] : {std::pair{corrupt_ice, &Dino::slowes}, {corrupt_armor, &Dino::reducearmor}}) {
+        SCOPED_TRACE(towerKeyNames[key]);
+        Battlefield game;
+        Dino &staying = game.dummy({100, -5}), &leaving = game.dummy({-100, 5}, SpeciesKey::littlepterodactyl);
+        Building& pile = place(key);
+        game.frames(2);
+        EXPECT_TRUE(staying.*status && leaving.*status);
+
+        leaving.x -= 30;
+        game.frames(2);
+        EXPECT_TRUE(staying.*status);
+        EXPECT_FALSE(leaving.*status);
+
+        pile.deletetower = true;
+        game.frames(2);
+        EXPECT_FALSE(staying.*status);
+    }
+}
+
+TEST(CorruptPile, TheWildRootRootsEveryoneInRangeTwiceAsOftenAsItsReloadSays) {
+    Battlefield game;
+    const Dino& outside = game.dummy({130, 0});
+    Building& root = place(corrupt_root);
+    EXPECT_THAT(game.framesWithSound("_root", 200), IsEmpty());
+    root.deletetower = true;
+
+    const Dino &first = game.dummy({100, 0}), &second = game.dummy({-100, 0});
+    place(corrupt_root);
+    game.frames(2);
+    EXPECT_TRUE(first.stunroot && second.stunroot);
+    EXPECT_FALSE(outside.stunroot);
+    EXPECT_THAT(game.framesWithSound("_root", 460), ElementsAre(150, 300, 451));
+}
+
+}  // namespace
