@@ -38,8 +38,14 @@ void addTrestle(Model& model, double height, double footSpread, double topSpread
 }
 
 void addStump(Model& model, Drum trunk, Colour colour) {
-    const Material bark =
-        Material(colour).mottled(darker(colour, 0.28), {1.7, 16, 1.7}, 0.36).belly(planks, 0.93, {0, 1, 0});
+    const Material bark = Material(colour)
+                              .mottled(darker(colour, 0.28), {1.7, 16, 1.7}, 0.36)
+                              .belly(planks, 0.93, {0, 1, 0})
+                              .patterned(darker(planks, 0.18), [](const SurfacePoint& point) {
+                                  const bool onGrowthRing =
+                                      std::fmod(std::hypot(point.position.x, point.position.z), 3.6) < 0.7;
+                                  return point.normal.y > 0.95 && onGrowthRing ? 1 : 0;
+                              });
     model.newSolid();
     model.cone({0, trunk.foot, 0}, {0, trunk.top, 0}, trunk.footRadius, trunk.topRadius, bark, 1.2);
     for (int root = 0; root < 7; ++root) {
@@ -60,7 +66,7 @@ Model arrowHut(Frame /*still*/) {
     palisade(model, {0, floor - 2, 19, 17}, timber);
     deck(model, floor, 16);
     skirt(model, floor - 2, 17.4, 7.5, leafGreen, 30);
-    doorway(model, onWall(19.5, front, 2).scaled(0.9), hollow, darkTimber);
+    doorway(model, onWall(23.4, front, 0).rolled(-12), hollow, darkTimber);
     pennant(model, at({13, floor, -8}), 21, leafGreen);
     addQuiver(model, at({-21, 1, 9}).pitched(10));
     return model;
@@ -145,7 +151,7 @@ Model arrowBlaster(Frame frame) {
     }
     addTubes(model, at({0, 25, 1}).rolled(-8).stretched({spent ? 1.08 : 1, spent ? 0.9 : 1, 1}), !spent);
     skull(model, at({0, 35, 7}).rolled(-12).scaled(1.05));
-    doorway(model, onWall(22, front, 2), hollow, darkTimber);
+    doorway(model, onWall(26, front, 0).rolled(-14).scaled(1.1), hollow, darkTimber);
     return model;
 }
 

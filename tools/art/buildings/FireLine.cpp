@@ -78,10 +78,12 @@ Model fireBurner(Frame /*still*/) {
             .blend(0.8);
     model.newSolid();
     model.ellipsoid({0, cone.top + 1, 0}, {9.6, 2.6, 9.6}, molten());
-    addLavaRun(model, cone, -132, 12);
-    addLavaRun(model, cone, -92, 21);
-    addLavaRun(model, cone, -52, 7);
+    addLavaRun(model, cone, -146, 10);
+    addLavaRun(model, cone, -98, 21);
+    addLavaRun(model, cone, -62, 3);
+    model.ellipsoid(around(23, -66, 2), {8, 3.6, 5.5}, molten()).blend(2);
     addLavaRun(model, cone, -12, 19);
+    skull(model, onWall(19.5, front - 20, 12).rolled(-20).scaled(0.95), Material(lava).glowing());
     model.add(flameModel(25, 0.1), at({0, cone.top + 1, 0}));
     for (const Vec3 ember : {Vec3{-12, 49, 0}, Vec3{12, 54, 0}}) sparkle(model, ember, 2.6, gold);
     return model;

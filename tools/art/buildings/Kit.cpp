@@ -45,6 +45,7 @@ Material weathered(Colour stone) {
     return Material(stone)
         .mottled(darker(stone, 0.1), {4, 3, 4}, 0.3)
         .spotted(darker(stone, 0.25), 3.5, 0.16)
+        .glowing(0.12)
         .inked(0.75);
 }
 

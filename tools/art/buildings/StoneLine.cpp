@@ -81,8 +81,8 @@ void addBallRun(Model& model, double floor) {
 Model stoneBall(Frame /*still*/) {
     Model model;
     const double floor = floorUnder(ballPost);
-    boulders(model, 16.5, 4.4, slate, 13);
-    masonry(model, {0, floor - 3, 16, 14.5}, 5, slate);
+    boulders(model, 16.5, 4.4, granite, 13);
+    masonry(model, {0, floor - 3, 16, 14.5}, 5, paleStone);
     slab(model, floor, 15.5, 4, paleStone);
     skirt(model, floor - 3.6, 15.2, 5.5, skyBlue, 20);
     log(model, {19, 0, 9}, {18, 23, 9}, 1.6, darkTimber);
@@ -208,15 +208,15 @@ void addSpikedBoulder(Model& model, const Transform& where) {
     addBoulder(model, {}, {14.5, 14, 14}, 4, granite);
 
     for (const Vec3 way : {Vec3{-1, 0.55, 0.2}, Vec3{-0.3, 1, 0}, Vec3{0.6, 1, 0.1}, Vec3{1, 0.15, 0.2},
-                           Vec3{-1, -0.3, 0.4}, Vec3{-0.35, 0.55, 1}, Vec3{0.45, 0.4, 1}})
+                           Vec3{-1, -0.3, 0.4}, Vec3{-0.4, 0.9, 0.8}, Vec3{0.5, 0.05, 1}})
         model.cone(unit(way) * 11, unit(way) * 19.5, 3, 0.4, Material(gear::boneColour).inked(0.7));
 }
 
 Model smasher(Frame frame) {
     Model model;
     const double floor = floorUnder(smasherPost);
-    boulders(model, 22, 5.2, granite, 12);
-    masonry(model, {0, floor - 3, 23, 20.5}, 3, slate);
+    boulders(model, 22, 5.2, slate, 12);
+    masonry(model, {0, floor - 3, 23, 20.5}, 3, granite);
     slab(model, floor, 22.5, 4.5, paleStone);
     skull(model, at({0, 14, 23.5}).scaled(1.3), Material(skyBlue).glowing());
     for (const double side : {-1, 1}) banner(model, onWall(23.6, front + side * 44, floor - 5).scaled(0.75), skyBlue);

@@ -45,8 +45,10 @@ Model flameModel(double height, double phase) {
     Model model;
     for (const Layer& layer : layers) {
         const bool outermost = &layer == layers.data();
-        const auto added = model.plate({}, outline(layer, height, phase), outermost ? 0.5 : 0.9,
-                                       Material(layer.colour).glowing().inked(outermost ? 0.6 : 0));
+        // Drawn out along z, the inner layers reach through the outer one and colour both its faces.
+        const auto added =
+            model.plate(Transform{}.stretched({1, 1, outermost ? 1.0 : 8.0}), outline(layer, height, phase),
+                        outermost ? 1 : 0.4, Material(layer.colour).glowing().inked(outermost ? 0.6 : 0));
         if (!outermost) added.paint();
     }
     return model;
