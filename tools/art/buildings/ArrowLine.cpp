@@ -1,4 +1,6 @@
 // Timber and green leaves; the poison branch adds purple and grows into plants.
+#include <array>
+
 #include "buildings/Design.h"
 #include "buildings/Kit.h"
 #include "people/Gear.h"
@@ -23,9 +25,9 @@ void addQuiver(Model& model, const Transform& where) {
 
 // Four leaning legs, cross-braced at the front and the sides.
 void addTrestle(Model& model, double height, double footSpread, double topSpread) {
+    constexpr std::array<double, 4> corners{38, 142, 218, 322};
     const auto leg = [&](int corner, double share) {
-        return around(std::lerp(footSpread, topSpread, share), 38 + corner % 2 * 104 + corner / 2 * 180,
-                      height * share);
+        return around(std::lerp(footSpread, topSpread, share), corners.at(corner), height * share);
     };
     for (int corner = 0; corner < 4; ++corner) {
         const int next = (corner + 1) % 4;
@@ -151,7 +153,7 @@ Model arrowBlaster(Frame frame) {
     }
     addTubes(model, at({0, 25, 1}).rolled(-8).stretched({spent ? 1.08 : 1, spent ? 0.9 : 1, 1}), !spent);
     skull(model, at({0, 35, 7}).rolled(-12).scaled(1.05));
-    doorway(model, onWall(26, front, 0).rolled(-14).scaled(1.1), hollow, darkTimber);
+    doorway(model, onWall(26.6, front, 0).rolled(-10).scaled(1.1), hollow, darkTimber);
     return model;
 }
 

@@ -107,8 +107,10 @@ void addFly(Model& model, Vec3 centre) {
 }
 
 void addFume(Model& model, Vec3 foot, double phase) {
+    constexpr int knotCount = 6;
     std::vector<Knot> knots;
-    for (int knot = 0; knot < 6; ++knot)
+    knots.reserve(knotCount);
+    for (int knot = 0; knot < knotCount; ++knot)
         knots.push_back({foot + Vec3{2.2 * std::sin(radians(knot * 100 - 360 * phase)), knot * 3.8, 0},
                          0.5 + 1.2 * std::sin(radians(knot * 36))});
     model.newSolid();

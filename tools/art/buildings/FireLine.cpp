@@ -150,8 +150,8 @@ Model fireballLauncher(Frame frame) {
         const auto fan = model.joint(at({0, 33, -2}).pitched(barrel * -28).rolled(-6));
         const double reach = 27 - std::abs(barrel) * 1.5;
         model.newSolid();
-        model.cone({0, 9, 0}, {0, reach, 0}, 2.6, 4.5, Material(gear::boneColour).striped(emberRed, {0, 9.5, 0}, 0.2));
-        model.torus({0, reach, 0}, 4.1, 1.3, Material(basalt).glossy().inked(0.6));
+        model.cone({0, 9, 0}, {0, reach, 0}, 3.2, 4.7, weathered(basalt).striped(lava, {0, 9.5, 0}, 0.14).glossy(0.4));
+        model.torus({0, reach, 0}, 4.3, 1.3, Material(gear::boneColour).glossy().inked(0.6));
         model.add(flameModel(14, frame.phase(barrel * 0.37)), at({0, reach + 0.5, 1}).pitched(barrel * 20));
     }
     return model;

@@ -82,7 +82,7 @@ Model stoneBall(Frame /*still*/) {
     Model model;
     const double floor = floorUnder(ballPost);
     boulders(model, 16.5, 4.4, granite, 13);
-    masonry(model, {0, floor - 3, 16, 14.5}, 5, paleStone);
+    masonry(model, {0, floor - 3, 16, 14.5}, 5, slate);
     slab(model, floor, 15.5, 4, paleStone);
     skirt(model, floor - 3.6, 15.2, 5.5, skyBlue, 20);
     log(model, {19, 0, 9}, {18, 23, 9}, 1.6, darkTimber);
