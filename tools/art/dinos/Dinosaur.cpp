@@ -12,6 +12,9 @@ namespace {
 // Close-ups are seen from nearer eye level than the map is.
 constexpr double closeUpPitch = 13;
 
+// The line goes by the picture's size, so that a hatchling and a giant drawn alike are inked alike.
+double inkFor(double extent) { return 0.14 * std::sqrt(extent); }
+
 const dinos::Anatomy& anatomyOf(Species species) {
     using namespace dinos;
     static const std::array<Anatomy, speciesCount> roster{
@@ -43,6 +46,7 @@ Picture dinosaurFigure(Species species, Vec2 room, const DinoPose& pose, double 
     View view{.yaw = yaw, .pitch = closeUpPitch, .ownShadow = dinosaurOwnShadow, .density = 1};
     const Box bounds = paintedBounds(render(model, view));
     view.scale = std::min(room.x / bounds.width(), room.y / bounds.height());
+    view.ink = inkFor(view.scale * bounds.height());
     view.density = density;
     return render(model, view);
 }
@@ -53,6 +57,7 @@ Picture dinosaurPortrait(Species species, double size, const DinoPose& pose, dou
     View view{.yaw = yaw,
               .pitch = closeUpPitch,
               .scale = headShare * size / (2 * head.radius),
+              .ink = inkFor(size * 1.3),
               .ownShadow = dinosaurOwnShadow,
               .density = density};
     const Vec2 middle = view.project(head.position) + Vec2{0, size * (1 - headShare) / 3}, half{size / 2, size / 2};

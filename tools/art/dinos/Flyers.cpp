@@ -6,7 +6,7 @@ namespace {
 
 void adornPterodactyl(Rig& rig) {
     const Colour web = rig.anatomy.limbs.web;
-    rig.model.plate(rig.onBack(1.96).moved({0, -1, 0}), {{2, 0}, {-2, 2.6}, {-6, 0}, {-2, -2.6}}, 1.4, web);
+    rig.model.plate(rig.onBack(1.96).moved({0, -1, 0}), {{1, 0}, {-1.5, 2.4}, {-7.5, 0}, {-1.5, -2.4}}, 1.6, web, 2);
     const auto inHead = rig.model.joint(rig.head.moved({-2, 5, 0}).scaled(0.35 + 0.65 * rig.anatomy.growth));
     const Material crest =
         Material(rig.hide.skin).faded(0xFF4B3A, {0, 2, 0}, {-8, 6, 0}).faded(0xFFD23C, {-11, 7, 0}, {-22, 12, 0});

@@ -72,7 +72,7 @@ void cutMouth(Rig& rig) {
 
 // Where the nth of `count` teeth stands on the right lip, from the front backwards.
 Vec3 toothPlace(const Face& face, int n, int count, double inset) {
-    const double front = radians(90) * face.girth, along = (n + 0.55) / count * (front + face.snout - 4.5);
+    const double front = radians(90) * face.girth, along = (n + 0.55) / count * (front + face.snout - 6);
     if (along < front) {
         return Vec3{face.snout, lipLevel, 0} + around(face.girth - inset, -90 * along / front);
     }
@@ -107,8 +107,8 @@ void addTongue(Rig& rig) {
         const double x = std::min(face.snout, 10.0);
         rig.model.curve({{{x - 2, -4.6, -2}, 1.6}, {{x, -4.2, -6.5}, 1.9}, {{x + 0.6, -7.6, -8.4}, 2.2}}, tongue);
     } else if (gapeOf(rig) > 6) {
-        rig.model.ellipsoid({face.snout * 0.5 + 2.5, lipLevel - 0.3, 0},
-                            {face.snout * 0.4 + 1, 1.3, 1.4 + face.girth * 0.3}, tongue);
+        rig.model.ellipsoid({face.snout * 0.35 + 3.5, lipLevel - 0.3, 0},
+                            {face.snout * 0.25 + face.girth * 0.35, 1.3, 1.4 + face.girth * 0.3}, tongue);
     }
 }
 

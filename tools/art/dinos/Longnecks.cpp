@@ -45,7 +45,7 @@ void adornBrontosaurus(Rig& rig) {
 
 void adornPlesiosaur(Rig& rig) {
     constexpr Colour coral = 0xFF7F73, pale = 0xFFC9A8;
-    addSpines(rig, {-0.85, 1.5, 9}, 3.4, coral);
+    addSpines(rig, {-0.62, 1.55, 8}, 3.8, coral);
     addPlume(rig, rig.onBack(1.9).moved({0, -1.5, 0}), {3, 45, 125, 9, coral, pale});
     rig.model.bothSides([&](double) {
         addPlume(rig, rig.head.moved({-4, 1, 7.5}).yawed(35), {3, 35, 110, 9, coral, pale});
@@ -123,7 +123,7 @@ Anatomy plesiosaur() {
 
 Anatomy babyPlesiosaur() {
     Anatomy baby = hatchlingOf(plesiosaur(), 0.62, 1.55);
-    baby.head.position = {12, 36};
+    baby.head.position = {12, 37};
     return baby;
 }
 

@@ -17,7 +17,12 @@ void adornPrenocephale(Rig& rig) {
     addSpines(rig, {0.2, 1.7, 5}, 3.2, 0xFF9C3A);
     Model& model = rig.model;
     const auto onHead = model.joint(rig.head.pitched(20).moved({0, 6, 0}));
-    model.ellipsoid({0, 1.2, 0}, {8.4, 7.6, 8}, Material(0xFF8A2A).faded(0xFFD45A, {0, 2, 0}, {0, 10, 0}).glossy());
+    model.ellipsoid({0, 1.2, 0}, {8.4, 7.6, 8},
+                    Material(rig.hide.marking)
+                        .faded(0xFF8A2A, {0, -1, 0}, {0, 2.5, 0})
+                        .faded(0xFFD45A, {0, 3, 0}, {0, 10, 0})
+                        .spotted(0xE0601E, 3.4, 0.38)
+                        .glossy());
     for (int degrees = 68; degrees < 300; degrees += 32) {
         model.limb(around(7.8, degrees, 0.4), around(11, degrees, 1.4), 1.7, 0.7, Material(ivory).glowing(0.3));
     }

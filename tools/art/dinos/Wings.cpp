@@ -64,7 +64,7 @@ void addTuckedLeg(Rig& rig) {
     rig.model.limb(top, mix(top, foot, 0.5), rig.anatomy.limbs.hind, 1.4, rig.hide.skin).blend(1);
     rig.model.limb(mix(top, foot, 0.5), foot, 1.1, 1.1, scales);
     for (const double toe : {-1.3, 0.0, 1.3})
-        rig.model.limb(foot, foot + Vec3{-2.2, -1.8, toe}, 1, 0.5, scales).blend(0.3);
+        rig.model.limb(foot, foot + Vec3{toe * 1.5 - 1, -2.8 - toe * 0.5, toe * 0.6}, 1, 0.5, scales).blend(0.3);
 }
 
 }  // namespace

@@ -95,6 +95,8 @@ double Film::lineWeight(const Sample& near, const Sample& far, Vec2 step, double
 void Film::stampInk(std::vector<Colour>& ink, Vec2 centre, double radius, const Sample& source, bool seam) const {
     const Colour colour = mix(inkColour, Lighting::inShadow(source.colour), seam ? 0.3 : 0.1);
     const double nearest = source.depth + (seam ? 3 * radius * grid.spacing : 0);
+    // Near its outline a part falls away steeply, and inking that slope would fray the line's inner edge.
+    const double nearestOfOwn = seam ? nearest : source.depth - 6 * radius * grid.spacing;
     const auto span = [radius](double middle, int count) {
         return std::pair{std::max(static_cast<int>(middle - radius), 0),
                          std::min(static_cast<int>(middle + radius + 2), count)};
@@ -104,7 +106,8 @@ void Film::stampInk(std::vector<Colour>& ink, Vec2 centre, double radius, const 
     for (int row = top; row < bottom; ++row) {
         for (int column = left; column < right; ++column) {
             const std::size_t n = grid.index(column, row);
-            if (ink[n].a >= 1 || samples[n].depth >= nearest) continue;
+            if (ink[n].a >= 1 || samples[n].depth >= (samples[n].part == source.part ? nearestOfOwn : nearest))
+                continue;
             const double dx = column - centre.x, dy = row - centre.y;
             const double cover = std::min(radius + 0.5 - std::sqrt(dx * dx + dy * dy), std::min(2 * radius, 1.0));
             if (cover > ink[n].a) ink[n] = colour.alpha(cover);
