@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <ranges>
 #include <set>
 
 #include "data/LevelFile.h"
@@ -146,11 +145,12 @@ std::string asRanges(const std::set<int>& numbers) {
     return text;
 }
 
-bool isDinosaur(const WaveEntry& entry) { return entry.species != WaveEntry::endMarker; }
-
-int lastDinosaurFrame(const Wave& wave) {
-    return std::ranges::max(wave | std::views::filter(isDinosaur), {}, &WaveEntry::frame).frame;
+Wave dinosaursOf(Wave wave) {
+    std::erase_if(wave, [](const WaveEntry& entry) { return entry.species == WaveEntry::endMarker; });
+    return wave;
 }
+
+int lastDinosaurFrame(const Wave& wave) { return std::ranges::max(dinosaursOf(wave), {}, &WaveEntry::frame).frame; }
 
 // Calls `visit(level, wave, entry)` for every dinosaur of the campaign, in order; levels and waves count from 1.
 void forEveryDinosaur(const auto& visit) {
@@ -158,7 +158,7 @@ void forEveryDinosaur(const auto& visit) {
         int number = 0;
         for (const Wave& wave : WaveTable::of(level).waves) {
             ++number;
-            for (const WaveEntry& entry : wave | std::views::filter(isDinosaur)) visit(level, number, entry);
+            for (const WaveEntry& entry : dinosaursOf(wave)) visit(level, number, entry);
         }
     }
 }
@@ -240,7 +240,7 @@ TEST_P(LevelRules, WavesBringThePlannedHerdsOnEveryPath) {
     for (const Wave& wave : table().waves) {
         entriesPerWave.push_back(static_cast<int>(wave.size()));
         largestFrame = std::max(largestFrame, lastDinosaurFrame(wave));
-        for (const WaveEntry& entry : wave | std::views::filter(isDinosaur)) {
+        for (const WaveEntry& entry : dinosaursOf(wave)) {
             species.insert(entry.species);
             pathsUsed.insert(entry.path);
         }
@@ -254,7 +254,7 @@ TEST_P(LevelRules, WavesBringThePlannedHerdsOnEveryPath) {
 
 TEST_P(LevelRules, OneEndMarkerClosesTheLastWave) {
     const Wave& last = table().waves.back();
-    EXPECT_EQ(std::ranges::count_if(table().waves | std::views::join, std::not_fn(isDinosaur)), 1);
+    for (const Wave& wave : table().waves) EXPECT_EQ(wave.size() - dinosaursOf(wave).size(), &wave == &last ? 1 : 0);
     EXPECT_EQ(last.back(), (WaveEntry{WaveEntry::endMarker, wavePlan().endMarkerFrame, 1}));
     EXPECT_EQ(lastDinosaurFrame(last), wavePlan().lastDinosaurFrame);
 }

@@ -67,8 +67,7 @@ struct Sowing {
 
 // Like grows beside like.
 const Sprite* pickForGrove(const std::vector<const Sprite*>& sprites, Vec2 place, int seed, Random& random) {
-    const double luck = random.chance(0.55) ? cellAt(place / 100, seed).luck : random.unit();
-    return sprites[static_cast<int>(luck * static_cast<double>(sprites.size()))];
+    return chosen(sprites, random.chance(0.55) ? cellAt(place / 100, seed).luck : random.unit());
 }
 
 void sow(Stage& stage, const Land& land, const Sowing& sowing) {

@@ -43,6 +43,12 @@ struct Cell {
 
 Cell cellAt(Vec2 point, int seed);
 
+// The choice that a luck from 0 to 1 falls on.
+template <class Choice>
+Choice chosen(const std::vector<Choice>& choices, double luck) {
+    return choices[static_cast<std::size_t>(luck * static_cast<double>(choices.size()))];
+}
+
 // The ground is seen at a slant, so whatever lies on it is wider than it is deep.
 inline constexpr double groundSlant = 1.5;
 constexpr Vec2 onGround(Vec2 point, double size) { return {point.x / size, point.y * groundSlant / size}; }

@@ -136,8 +136,7 @@ void strewGround(Canvas& canvas, const Land& land) {
         if (!isOpen(land, place)) continue;
         const double drift = valueNoise(place / 42, land.seed + 6);
         if (random.chance(smoothStep(0.66, 0.9, drift) * 0.6 + 0.008)) {
-            const auto& specks = land.climate.specks;
-            const Colour colour = specks[Random(cellAt(place / 110, land.seed).luck * 1000).below(std::ssize(specks))];
+            const Colour colour = chosen(land.climate.specks, cellAt(place / 110, land.seed).luck);
             paintSpeck(canvas, land, place, colour, random.between(1, 1.7));
         } else if (land.climate.surface == Surface::turf && random.chance(0.7 - drift * 0.7)) {
             const Colour turf = groundColour(land, place);
