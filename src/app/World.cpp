@@ -1,6 +1,7 @@
 #include "app/World.h"
 
 #include "app/LevelSetup.h"
+#include "app/MenuScreens.h"
 #include "core/Assets.h"
 #include "dino/Dino.h"
 
@@ -13,14 +14,12 @@ struct Screen {
     void (*addObjects)(WorldComponent&);
 };
 
-void addNothing(WorldComponent& world) { world.addNew<EntityComponent>(); }
-
 constexpr Screen screens[] = {
-    {GameMode::menu, &AtlasLibrary::init_menu, &Sounds::bgm_menu, addNothing},
-    {GameMode::story, &AtlasLibrary::init_story, &Sounds::bgm_menu, addNothing},
-    {GameMode::levelselect, &AtlasLibrary::init_levelselect, &Sounds::bgm_levelselect, addNothing},
-    {GameMode::shop, &AtlasLibrary::init_shop, &Sounds::bgm_levelselect, addNothing},
-    {GameMode::library, &AtlasLibrary::init_library, &Sounds::bgm_levelselect, addNothing},
+    {GameMode::menu, &AtlasLibrary::init_menu, &Sounds::bgm_menu, setUpTitle},
+    {GameMode::story, &AtlasLibrary::init_story, &Sounds::bgm_menu, setUpStory},
+    {GameMode::levelselect, &AtlasLibrary::init_levelselect, &Sounds::bgm_levelselect, setUpLevelSelect},
+    {GameMode::shop, &AtlasLibrary::init_shop, &Sounds::bgm_levelselect, setUpShop},
+    {GameMode::library, &AtlasLibrary::init_library, &Sounds::bgm_levelselect, setUpLibrary},
     {GameMode::game, &AtlasLibrary::init_level, &Sounds::bgm_play, setUpLevel},
 };
 

@@ -1,12 +1,5 @@
 #include "core/Pictures.h"
 
-namespace {
-
-// The glyphs carry this much padding between them.
-constexpr double tracking = -4;
-
-}  // namespace
-
 AnimatedSprite& addPicture(NodeComponent& parent, const TextureAtlas& atlas, const FrameList& frames,
                            const PictureStyle& style) {
     auto& picture = parent.node.makeChild<AnimatedSprite>(atlas, frames);
@@ -21,7 +14,7 @@ AnimatedSprite& addPicture(NodeComponent& parent, const TextureAtlas& atlas, con
 }
 
 BitmapText& addLabel(NodeComponent& parent, std::string_view text, const LabelStyle& style, const TextureAtlas& font) {
-    auto& label = parent.node.makeChild<BitmapText>(font, style.align, tracking);
+    auto& label = parent.node.makeChild<BitmapText>(font, style.align, style.tracking);
     label.transform.setPosition(style.at);
     label.transform.setScale(style.scale);
     label.transform.tint = style.tint;

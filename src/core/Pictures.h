@@ -24,6 +24,8 @@ struct LabelStyle {
     TextAlign align = TextAlign::MiddleCenter;
     std::uint32_t tint = 0xFFFFFF;
     bool visible = true;
+    // The usual value takes out the padding that the glyphs carry between them.
+    double tracking = -4;
 };
 
 inline constexpr std::uint32_t blackInk = 0x000000;
