@@ -4,6 +4,10 @@
 #include "app/MenuScreens.h"
 #include "core/Assets.h"
 #include "dino/Dino.h"
+#include "hud/AddCoinsText.h"
+#include "hud/Tutorial.h"
+#include "hud/Win_engine.h"
+#include "hud/Window_lose.h"
 
 namespace {
 
@@ -53,10 +57,10 @@ void World::buildScreen() {
     Gamevars.loading = false;
 }
 
-void World::showTutorial(int) {}
+void World::showTutorial(int step) { addNew<Tutorial>(step); }
 
-void World::showLoseWindow() {}
+void World::showLoseWindow() { addNew<Window_lose>(); }
 
-void World::watchForWin() {}
+void World::watchForWin() { addNew<Win_engine>(); }
 
-void World::showCoinGain(int) {}
+void World::showCoinGain(int amount) { AddCoinsText::show(amount); }

@@ -27,6 +27,6 @@ void PushButton::disable() {
 void PushButton::on_down() {
     if (accepts && !accepts()) return;
     Gamevars.btn_sfx.play();
-    img.show(pictures.pressed);
+    showPressed();
     press.clicked = true;
 }

@@ -40,6 +40,7 @@ public:
     bool released();
     // Forgets a press and shows the picture at rest.
     void reset();
+    void showPressed() { img.show(pictures.pressed); }
     // Takes no more presses. For a button that has started a screen change.
     void disable();
 

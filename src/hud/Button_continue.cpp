@@ -1,0 +1,21 @@
+#include "hud/Button_continue.h"
+
+#include "core/LoadPage.h"
+
+Button_continue::Button_continue(SceneNode& node)
+    : EntityComponent(node), button(graphic, Assets.textures_other, {"button_continue_1", "button_continue_0"}) {
+    setPosition({384, 380});
+    setLayer(layers::hud);
+}
+
+void Button_continue::update() {
+    EntityComponent::update();
+    if (!button.released()) return;
+
+    int& rating = Gamevars.rating(Gamevars.gamelevel);
+    rating = std::max(rating, Gamevars.playerlife);
+    if (Gamevars.levelnow == Gamevars.gamelevel) ++Gamevars.levelnow;
+    Gamevars.save();
+    changeScreen(GameMode::levelselect);
+    button.disable();
+}

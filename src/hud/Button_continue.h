@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Controls.h"
+#include "net/EntityComponent.h"
+
+// Ends a won level: saves its rating, opens the next one and returns to the level select.
+class Button_continue final : public EntityComponent {
+public:
+    explicit Button_continue(SceneNode& node);
+
+    void update() override;
+
+private:
+    PushButton button;
+};

@@ -1,0 +1,47 @@
+#include <fstream>
+
+#include "support/TestGame.h"
+
+namespace {
+
+TEST(Progress, TheRecordHasItsKeysAndTypesAndRestoresEveryField) {
+    Progress progress;
+    progress.levelnow = 26;
+    progress.rating(8) = 4;
+    progress.resetlife = 4;
+    progress.upgradeskill1 = 250;
+    progress.spawn_dino[SpeciesKey::raptorking] = true;
+    progress.info_tower[TowerKey::arrow_hut] = false;
+    progress.info_tower[TowerKey::tnt_tower] = true;
+    LocalStore store;
+    progress.writeTo(store);
+
+    EXPECT_EQ(store.data.size(), 122U);
+    const std::map<std::string, LocalStore::Value> expected{
+        {"levelnow", 26.0},           {"lifelevel2_3", 4.0},          {"resetlife", 4.0},
+        {"upgradeskill1", 250.0},     {"spawn_dino_raptorking", true}, {"info_dino_triceratops", false},
+        {"story_showed", false},      {"info_tower_tnt_tower", true}, {"info_tower_corrupt_armor", false}};
+    EXPECT_THAT(store.data, testing::IsSupersetOf(expected));
+
+    Progress restored;
+    restored.readFrom(store);
+    EXPECT_EQ(restored, progress);
+}
+
+TEST(Progress, ValuesThatTheGameCouldNotHaveWrittenArePassedOverAndTheRestLoad) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.path / "BramblewickMobileTestv1.0.json") << R"({
+        "levelnow": 27, "lifelevel1_1": 3, "lifelevel1_2": 6, "lifelevel1_3": -1, "lifelevel1_4": 2.5,
+        "lifelevel1_5": "5", "lifelevel2_1": true, "lifelevel2_2": 1e300, "resetlife": 4, "upgradeskill1": 249,
+        "upgradepasif1speed": 30, "story_showed": 1, "info_tower_fire_hut": null, "spawn_dino_raptor": true})";
+    TestGame game({.saveFolder = folder.path});
+    game.await(GameMode::menu);
+
+    Progress expected;
+    expected.rating(1) = 3;
+    expected.upgradepasif1speed = 30;
+    expected.spawn_dino[SpeciesKey::raptor] = true;
+    EXPECT_EQ(static_cast<const Progress&>(Gamevars), expected);
+}
+
+}  // namespace

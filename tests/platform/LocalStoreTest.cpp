@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "drive/TemporaryFolder.h"
+#include "platform/LocalStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class LocalStoreTest : public testing::Test {
+protected:
+    LocalStore open() const { return LocalStore::open(folder.path, "record"); }
+    std::vector<std::string> contentsOfAllFiles() const {
+        std::vector<std::string> contents;
+        for (const auto& entry : fs::directory_iterator(folder.path)) {
+            std::getline(std::ifstream(entry.path()), contents.emplace_back(), '\0');
+        }
+        return contents;
+    }
+
+    TemporaryFolder folder;
+    const fs::path file = folder.path / "record.json";
+};
+
+TEST_F(LocalStoreTest, KeepsNumbersAndFlagsAndWritesOnlyWhatChanged) {
+    LocalStore store = open();
+    store.data = {{"zero", 0.0}, {"no", false}};
+    ASSERT_TRUE(store.flush());
+    EXPECT_THAT(contentsOfAllFiles(), testing::ElementsAre("{\n  \"no\": false,\n  \"zero\": 0\n}\n"));
+
+    LocalStore again = open();
+    EXPECT_EQ(again.data, store.data);
+    EXPECT_FALSE(again.get<double>("no"));
+    fs::remove(file);
+    EXPECT_TRUE(again.flush());
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(LocalStoreTest, NeverOverwritesAFileThatItCannotRead) {
+    for (const char* damaged : {"{\"cut\": 1", "[1, 2]", ""}) {
+        std::ofstream(file) << damaged;
+        LocalStore store = open();
+        EXPECT_TRUE(store.data.empty());
+        store.data["fresh"] = true;
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_THAT(contentsOfAllFiles(),
+                testing::UnorderedElementsAre("{\"cut\": 1", "[1, 2]", "", testing::HasSubstr("fresh")));
+}
+
+TEST_F(LocalStoreTest, AFailedFlushIsToldOnceAndTriedAgain) {
+    LocalStore store = open();
+    store.data["level"] = 3.0;
+    const fs::path obstacle = folder.path / "record.json.tmp";
+    fs::create_directory(obstacle);
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("Could not save [^\n]*record.json[^\n]*\n"));
+
+    fs::remove(obstacle);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(open().get<double>("level"), 3);
+}
+
+}  // namespace
