@@ -31,7 +31,7 @@ Button_active::Button_active(SceneNode& node, Skill skill)
                              {.at = {47, -78}, .scale = 0.8, .alpha = 0.7, .visible = false, .pointer = true})) {
     setType(EntityType::button_active);
     setLayer(layers::hud);
-    setPosition({row.x, 479});
+    setPosition({row.x, SkillButtonRow::y});
     transform.setScale(1.5);
     img.stopAtFrame(plain);
     img.node.onPress.connect(this, [this] { on_down(); });

@@ -5,6 +5,8 @@
 
 // What tells one skill button from another.
 struct SkillButtonRow {
+    static constexpr double y = 479;
+
     const char* title;
     // What `Gamevars.slotname` holds while its restore box is open.
     std::string_view key;

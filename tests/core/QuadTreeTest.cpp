@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "core/Field.h"
 #include "core/QuadTree.h"
 

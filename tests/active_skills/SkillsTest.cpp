@@ -1,0 +1,119 @@
+#include "drive/Hand.h"
+#include "support/Dinos.h"
+#include "support/TestGame.h"
+
+using testing::Contains;
+
+namespace {
+
+// Bare map on every level.
+constexpr Point aim{300, 10};
+
+class Skills : public testing::Test {
+protected:
+    void cast(Skill skill) {
+        hand.tapSkill(skill);
+        if (skill != Skill::eggnition) game.tap(aim);
+    }
+
+    TestGame game{10};
+    Hand hand{game};
+};
+
+TEST_F(Skills, AnAimedSkillReachesSeventyByTheApproximateDistance) {
+    const Dino& inside = placeDummy(aim + Point{0, 69});
+    const Dino& beyond = placeDummy(aim + Point{0, 70});
+    const Dino& offField = placeDummy(aim + Point{0, -20});
+    game.frames(2);
+
+    cast(Skill::lightning);
+    game.frames(40);
+    EXPECT_EQ(damageTaken(inside), 250);
+    EXPECT_EQ(damageTaken(beyond) + damageTaken(offField), 0);
+    cast(Skill::entrapment);
+    cast(Skill::headKnock);
+    EXPECT_TRUE(inside.stunjaring && inside.moveback);
+    EXPECT_FALSE(beyond.stunjaring || beyond.moveback);
+}
+
+TEST_F(Skills, EggnitionPicksThreeDifferentDinosaursOrSixWithItsUpgrade) {
+    for (int dino = 0; dino < 7; ++dino) placeDummy({100.0 + 40 * dino, 200});
+    for (const int upgrade : {0, 3}) {
+        Gamevars.upgradeskill3 = upgrade;
+        cast(Skill::eggnition);
+        game.frames(10);
+        EXPECT_EQ(std::ranges::count_if(Gamevars.dino_holder, [](const Dino* dino) { return !!dino->removearmor; }),
+                  3 + upgrade);
+        game.frames(3000);
+    }
+}
+
+TEST_F(Skills, OnlyOneIsArmedAndOtherControlsDisarmIt) {
+    hand.tapSkill(Skill::lightning);
+    hand.tapSkill(Skill::entrapment);
+    EXPECT_TRUE(TestGame::shows("icon_skill_0") && TestGame::shows("icon_skill_3"));
+    for (const Point control : {Point{100, 479}, TestGame::all<Tower_slot>().front()->position(), Point{32, 30}}) {
+        Gamevars.active[Skill::entrapment] = true;
+        game.tap(control);
+        game.tap(aim);
+        EXPECT_FALSE(Gamevars.attacked_active[Skill::entrapment]);
+    }
+}
+
+TEST_F(Skills, EachCoolsForItsOwnTimeAndCanBeBoughtBack) {
+    const struct {
+        Skill skill;
+        int frames;
+        const char* seconds;
+        int price;
+    } skills[] = {{Skill::lightning, 2500, "42", 1000},
+                  {Skill::entrapment, 2000, "33", 700},
+                  {Skill::eggnition, 3000, "50", 500},
+                  {Skill::headKnock, 4000, "67", 850}};
+    for (const auto& [skill, frames, seconds, price] : skills) {
+        cast(skill);
+        EXPECT_TRUE(TestGame::showsText(seconds));
+        hand.tapSkill(skill);
+        Gamevars.gamemoney = price - 1;
+        game.tap("add_coin7");
+        EXPECT_THAT(game.sounds(), Contains("_no_money"));
+        ++Gamevars.gamemoney;
+        game.tap("add_coin7");
+        game.frames();
+        EXPECT_EQ(Gamevars.gamemoney, 0);
+        EXPECT_FALSE(TestGame::shows("box keterangan") || TestGame::shows("icon_skill_8"));
+
+        cast(skill);
+        game.frames(frames - 3);
+        EXPECT_TRUE(Gamevars.attacked_active[skill]);
+        game.frames();
+        EXPECT_FALSE(Gamevars.attacked_active[skill]);
+    }
+}
+
+TEST_F(Skills, TheRestoreBoxClosesWithTheCooldownAndAHeldRestoreCostsNothing) {
+    cast(Skill::entrapment);
+    hand.tapSkill(Skill::entrapment);
+    game.press(Scene::capture().picture("add_coin7")->at);
+    game.frames(2000);
+    EXPECT_FALSE(TestGame::shows("box keterangan"));
+    game.release(aim);
+    game.frames();
+    EXPECT_EQ(Gamevars.gamemoney, 1600);
+}
+
+TEST(NewSkill, BlinksOnItsLevelUntilTappedAndTheLaterOnesStayLocked) {
+    TestGame game(3);
+    EXPECT_EQ(std::ranges::count(TestGame::pictures(), "lock 38_38"), 2);
+    ASSERT_TRUE(game.framesUntil([] { return TestGame::shows("icon_skill_3"); }, 10));
+    game.frames(10);
+    EXPECT_TRUE(TestGame::shows("icon_skill_2"));
+
+    Hand hand(game);
+    hand.tapSkill(Skill::eggnition);
+    EXPECT_THAT(game.sounds(), testing::IsEmpty());
+    hand.tapSkill(Skill::lightning);
+    EXPECT_FALSE(game.framesUntil([] { return TestGame::shows("icon_skill_3"); }, 30));
+}
+
+}  // namespace
