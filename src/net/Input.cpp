@@ -1,10 +1,6 @@
 #include "net/Input.h"
 
-void MyMouse::poll() {
-    if (state == State::justReleased && atLastPoll == State::justReleased) state = State::up;
-    if (state == State::justPressed && atLastPoll == State::justPressed) state = State::held;
-    atLastPoll = state;
-}
+#include "platform/Backend.h"
 
 void PolledInput::update() {
     if (!listening) {

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "platform/Backend.h"
+#include <utility>
 
 // The pointer, as the entities of one frame see it.
 class MyMouse {
 public:
     // True for exactly one frame after a release anywhere on the screen, unless a new press came before that frame.
-    bool justReleased() const { return state == State::justReleased; }
+    bool justReleased() const { return releasedThisFrame; }
 
-    void press() { state = isDown() ? State::held : State::justPressed; }
-    void release() { state = isDown() ? State::justReleased : State::up; }
-    void poll();
+    void press() {
+        down = true;
+        releasedSincePoll = false;
+    }
+    void release() { releasedSincePoll |= std::exchange(down, false); }
+    void poll() { releasedThisFrame = std::exchange(releasedSincePoll, false); }
 
 private:
-    enum class State { up, justPressed, held, justReleased };
-
-    bool isDown() const { return state == State::justPressed || state == State::held; }
-
-    State state = State::up;
-    State atLastPoll = State::up;
+    bool down = false;
+    bool releasedSincePoll = false;
+    bool releasedThisFrame = false;
 };
 
 class PolledInput {

@@ -139,7 +139,11 @@ TEST(Win, TheFirstLevelIsWonByTapsAlone) {
     ASSERT_TRUE(game.framesUntil([] { return Gamevars.gamestatus == GameStatus::tutorial; }, 2000));
     game.frames(6);
     game.tap("button_ok_1");
-    ASSERT_TRUE(game.framesUntil([] { return Gamevars.gamestatus != GameStatus::game; }, 20000));
+    for (const int slot : {8, 10, 9, 12, 6}) {
+        ASSERT_TRUE(game.framesUntil([] { return Gamevars.gamemoney >= 100; }, 5000));
+        hand.buy(*slots[slot], TowerKey::arrow_hut);
+    }
+    ASSERT_TRUE(game.framesUntil([] { return Gamevars.gamestatus == GameStatus::win; }, 20000));
     game.frames(230);
     game.tap("button_continue_1");
     EXPECT_EQ(game.saved().levelnow, 2);

@@ -102,7 +102,7 @@ TEST_F(EntityTest, AddingOrRemovingTwiceChangesNothingAndThePoolGivesTheLastBack
 TEST_F(EntityTest, AReleaseIsSeenForExactlyOneFrame) {
     // p is a press, r a release and a dot a frame; an R stands for a frame that sees a release.
     const std::pair<std::string, std::string> cases[] = {
-        {"pr...", "R.."}, {"p...r..", "...R."}, {"p.rp..r.", "...R"}, {"r..", ".."}};
+        {"pr...", "R.."}, {"p...r..", "...R."}, {"p.rp..r.", "...R"}, {"pr.pr..", "RR."}, {"r..", ".."}};
     for (const auto& [events, expected] : cases) {
         game.frames(2);
         std::string seen;
