@@ -31,8 +31,6 @@ enum class EntityType {
     selecttower,
     button_active,
     active,
-    active2,
-    active4,
 
     count
 };
