@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "base/Random.h"
 #include "paint/Lettering.h"
 #include "screens/Controls.h"
@@ -19,7 +21,7 @@ double grinAt(double x) { return 20 * (x / 384) * (x / 384); }
 Path jawBand(double edge, double back, double swell) {
     std::vector<Vec2> outline{{400, back}, {-400, back}};
     for (int x = -400; x <= 400; x += 4) {
-        outline.push_back({1.0 * x, edge - grinAt(x) + swell * std::abs(std::sin(x * 3.1416 / toothPitch))});
+        outline.push_back({1.0 * x, edge - grinAt(x) + swell * std::abs(std::sin(x * std::numbers::pi / toothPitch))});
     }
     return Path::polygon(outline);
 }
@@ -62,17 +64,17 @@ void paintSkin(Canvas& canvas, const Path& shape, Colour top, Colour bottom, dou
 }
 
 void paintEye(Canvas& canvas) {
-    const Path eye = Path::blob({{196, 98}, {196, 98}, {250, 58}, {322, 40}, {322, 40}, {318, 92}, {262, 118}});
+    const Path eye = Path::blob({{196, 98}, {196, 98}, {250, 58}, {322, 38}, {322, 38}, {318, 92}, {262, 118}});
     canvas.soft(Path::ellipse({262, 84}, 92, 58), darker(darkHide, 0.5).alpha(0.7), 10);
     canvas.inked(eye, Paint::radial({258, 92}, 66, 0xFFF06A, 0xF08A1E), line + 1);
     canvas.clipped(eye, [&] { canvas.fill(Path::taper({{258, 46}, {256, 82}, {258, 116}}, {0, 20, 0}), inkColour); });
     canvas.rim(eye, {5, 14}, inkColour.alpha(0.3));
     canvas.fill(Path::ellipse({280, 82}, 7, 6), 0xFFFFFF);
-    for (const Vec2 root : {Vec2{225, 48}, Vec2{272, 26}, Vec2{322, 18}}) {
-        canvas.shaded(Path::roundedPolygon({root + Vec2{-20, 12}, root + Vec2{-4, -38}, root + Vec2{22, 0}}, 4),
+    for (const Vec2 root : {Vec2{218, 56}, Vec2{262, 40}, Vec2{306, 35}}) {
+        canvas.shaded(Path::roundedPolygon({root + Vec2{-20, 12}, root + Vec2{-2, -36}, root + Vec2{22, 0}}, 4),
                       0xF0A030, 6, line);
     }
-    canvas.shaded(Path::taper({{170, 96}, {245, 46}, {352, 26}}, {12, 34, 26, 6}), mix(hide, darkHide, 0.45), 8, line);
+    canvas.shaded(Path::taper({{170, 96}, {245, 48}, {362, 34}}, {12, 34, 30, 0}), mix(hide, darkHide, 0.45), 8, line);
 }
 
 void paintNostril(Canvas& canvas) {

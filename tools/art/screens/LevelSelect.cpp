@@ -137,7 +137,7 @@ void paintSpeechHide(Canvas& canvas, Box box, Vec2 tip) {
 }
 
 Picture ratingBoard() {
-    return painted(160, 100, [](Canvas& canvas) { paintSpeechHide(canvas, {-69, -37, 69, 33}, {0, 42}); });
+    return painted(160, 100, [](Canvas& canvas) { paintSpeechHide(canvas, {-70, -38, 70, 35}, {0, 44}); });
 }
 
 void paintCaption(Canvas& canvas, const char* caption, double y, double size) {

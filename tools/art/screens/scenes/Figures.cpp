@@ -13,10 +13,13 @@ constexpr double eyePitch = 13;
 constexpr double horizonY = 320, clearAirY = 400, thickestHaze = 0.34;
 
 Picture pictureOf(const Figure& figure, Ambience ambience, double density) {
+    // The line grows with the figure, but less so, and stays bold in an illustration that is shown small.
+    const double ink = std::sqrt(figure.scale * standardDensity / density);
     const Box seen = screenArea.grown(4).moved(-figure.foot);
     const Picture picture = render(figure.model, {.yaw = figure.yaw,
                                                   .pitch = eyePitch,
                                                   .scale = figure.scale,
+                                                  .ink = ink,
                                                   .grounded = !figure.airborne,
                                                   .groundShadow = figure.airborne ? 0 : 0.3,
                                                   .density = density,

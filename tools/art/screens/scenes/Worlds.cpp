@@ -41,7 +41,7 @@ void paintMagmaScene(Canvas& canvas) {
                  {{deadTree(1, 0x4A3038), {90, 400}, 3},
                   {crag(2, basalt), {200, 362}, 1.6},
                   {roaring(Species::babyRex), {610, 500}, 9.4, beastLeft},
-                  flying(Species::littlePterodactyl, {170, 190}, 3.4, beastRight),
+                  flying(Species::archaeopteryx, {160, 190}, 3, beastRight),
                   {rockColumns(1), {745, 520}, 3},
                   {boulder(3, basalt), {340, 505}, 3}});
 }
