@@ -71,8 +71,8 @@ void stun(Canvas& canvas, Frame frame) {
     });
 }
 
-// The game's places for the badges are level with the crew's faces, so they are painted at the building's foot instead.
-constexpr Vec2 badgeOffset{0, -40}, badgePlace{0, 13};
+// The game's places for the badges are level with the crew's faces, so they are painted on the wall below instead.
+constexpr Vec2 badgeOffset{0, -40}, badgePlace{0, -3};
 
 template <const Emblem& (*EmblemOf)()>
 void badge(Canvas& canvas, Frame frame) {

@@ -58,18 +58,19 @@ void explosion(Canvas& canvas, Frame frame) {
 
 // The game lays about six of these over one another, each at a fifth of its strength.
 void sunbeam(Canvas& canvas, Frame frame) {
-    constexpr double top = -400;
+    constexpr double top = -300;
     const auto shaft = [&](double halfWidth, Colour colour) {
         Path shape;
-        shape.moveTo({-halfWidth * 1.3, top}).lineTo({halfWidth * 1.3, top}).lineTo({halfWidth, -3});
+        shape.moveTo({-halfWidth * 1.1, top}).lineTo({halfWidth * 1.1, top}).lineTo({halfWidth, -3});
         shape.quadTo({0, halfWidth * 0.6}, {-halfWidth, -3}).close();
-        return std::pair{shape, Paint::linear({0, top}, {0, 0}, {{0, colour.alpha(0)}, {0.55, colour}, {1, colour}})};
+        return std::pair{
+            shape, Paint::linear({0, top}, {0, 0}, {{0, colour.alpha(0)}, {0.5, colour.alpha(0.5)}, {0.9, colour}})};
     };
-    const double width = frame.key({9, 13, 15, 14, 12, 9});
+    const double width = frame.key({7, 9, 10, 10, 9, 7});
     const auto [halo, haloPaint] = shaft(width, 0xFF9A14);
     canvas.soft(Path::ellipse({}, width + 11, 10), 0xFFA81E, 2.5);
     canvas.soft(halo, haloPaint, 1.5);
-    for (const auto& [shape, paint] : {shaft(width * 0.72, 0xFFD81E), shaft(width * 0.4, 0xFFF98A)})
+    for (const auto& [shape, paint] : {shaft(width * 0.72, 0xFFD81E), shaft(width * 0.42, 0xFFFDB4)})
         canvas.fill(shape, paint);
     canvas.fill(strokes::burst(26, 10, frame.index).rotated(frame.index * 0.3).scaled(1, 0.62).moved({0, -5}),
                 Paint::radial({0, -5}, 24, 0xFFFFB0, 0xFFD22E));
@@ -185,7 +186,7 @@ void addBlasts(Catalogue& catalogue) {
     addEffects(catalogue,
                {
                    {"effect_explode_", {1, 2, 3, 4, 5, 6, 7, 8}, {0, -8}, {-50, -68, 50, 36}, explosion},
-                   {"effect_sun_tower_", {0, 1, 2, 3, 4, 5}, {0, -365}, {-36, -400, 36, 20}, sunbeam},
+                   {"effect_sun_tower_", {0, 1, 2, 3, 4, 5}, {0, -365}, {-36, -300, 36, 20}, sunbeam},
                    {"effect_earthquake_", {1, 3, 5, 7, 9, 10}, {}, Box::centred(88, 76), earthquake},
                    {"effect_thunder_", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, -125}, {-52, -252, 52, 40}, lightning},
                    {"critical", {}, {}, Box::centred(84, 60), critical},

@@ -47,23 +47,23 @@ void ice(Canvas& canvas, Frame frame) {
     }
 }
 
+// Flyers are rooted too, so no soil is shown.
 void roots(Canvas& canvas, Frame frame) {
     Model model;
-    for (int place = 0; place < 4; ++place) {
-        const double x = (place - 1.5) * 9.5, inwards = x < 0 ? 1 : -1;
-        const bool outer = std::abs(x) > 10;
-        const Vec3 foot{x, 0, outer ? 2.0 : 8.0};
-        kit::tendril(model,
-                     at(foot)
-                         .stretched({inwards, 1, 1})
-                         .pitched(14 + 6 * frame.wave(place * 0.3))
-                         .scaled(outer ? 0.8 : 0.55)
-                         .stretched({1, 0.9, 1}),
-                     1 + 0.08 * frame.wave(0.25));
-        model.newSolid();
-        model.rock(foot + Vec3{0, 0.5, 1.5}, {5, 2.8, 3.6}, place, 0xA8784A);
+    for (const double side : {-1, 1}) {
+        const Transform foot = at({side * 13, 0, 2}).stretched({-side, 1, 1});
+        kit::tendril(model, foot.pitched(26 + 7 * frame.wave(side * 0.2)).scaled(0.7), 1 + 0.08 * frame.wave(0.25));
     }
-    canvas.draw(render(model, {.ink = 0.8, .grounded = true}));
+    for (const double side : {-1, 1}) {
+        const double writhe = side * frame.wave();
+        model.newSolid();
+        model.curve({{{side * 13, 0, 4}, 2.5},
+                     {{side * 6, 4 + writhe, 8}, 2},
+                     {{side * -3, 2, 9 + side}, 1.6},
+                     {{side * -9, 7 + writhe, 7}, 0.6}},
+                    Material(kit::timber).glowing(0.25).inked(0.8));
+    }
+    canvas.draw(render(model, {.ink = 0.8}), {{0, -2}});
 }
 
 void stink(Canvas& canvas, Frame frame) {
