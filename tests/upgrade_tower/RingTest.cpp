@@ -152,13 +152,15 @@ TEST_F(Ring, AQuickThirdTapNeverActsAgain) {
 TEST_F(Ring, ATowerTappedRightAfterItsUpgradeOffersOnlyItsNewBranches) {
     standOnSlot(arrow_hut);
     hand.openRing(slot);
-    game.tap("icon_tower_12");
-    game.tap("icon_tower_12");
-    game.press(slot.position());
-    game.release(slot.position());
+    game.tap("icon_tower_13");
+    game.tap("icon_tower_13");
+    // Beside the info box, which still shows.
+    const Point corner = slot.position() + Point{-28, -20};
+    game.press(corner);
+    game.release(corner);
     game.frames(6);
-    EXPECT_THAT(ringPictures(), testing::UnorderedElementsAre("circle", "bingkai 90_60", "icon_tower_14",
-                                                              "icon_tower_15", "button_sell_over"));
+    EXPECT_THAT(ringPictures(), testing::UnorderedElementsAre("circle", "bingkai 90_60", "icon_tower_16",
+                                                              "icon_tower_17", "button_sell_over"));
 }
 
 TEST(RingLocks, AButtonIsLockedUntilItsLevelAndThenOpensItsLibraryEntry) {

@@ -1,5 +1,17 @@
 #include "platform/sdl/SdlEvents.h"
 
+namespace {
+
+// A laptop's touchpad has fingers too, but they are not on the screen.
+bool isTouchpad(SDL_TouchID device) {
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        if (SDL_GetTouchDevice(index) == device) return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+    }
+    return false;
+}
+
+}  // namespace
+
 void SdlEvents::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -31,10 +43,7 @@ void SdlEvents::handleMouse(Phase phase, Uint32 device, int x, int y) {
 }
 
 void SdlEvents::handleFinger(Phase phase, const SDL_TouchFingerEvent& event) {
-    // A laptop's touchpad has fingers too, but they are not on the screen.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
-    const bool touchpad = device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
-    if (event.touchId == SDL_MOUSE_TOUCHID || touchpad) return;
+    if (event.touchId == SDL_MOUSE_TOUCHID || isTouchpad(event.touchId)) return;
     handlePointer(phase, event.fingerId, {event.x * surface.width, event.y * surface.height});
 }
 
