@@ -111,6 +111,7 @@ struct Ring {
 void paintWave(Canvas& canvas, double radius, double width, Colour colour) {
     constexpr int teeth = 44;
     std::vector<Vec2> jagged;
+    jagged.reserve(teeth);
     for (int n = 0; n < teeth; ++n)
         jagged.push_back(polar(radius + (n % 2 == 0 ? width * 0.6 : 0), n * fullTurn / teeth));
     canvas.stretched(1, 0.6, [&] {

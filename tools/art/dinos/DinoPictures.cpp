@@ -69,7 +69,7 @@ struct Heading {
 constexpr std::array<Heading, 3> headings{{
     {"_sideways_", &Offsets::side, 194, {0, -3}, 10, 2, 0, 0, 1, 1},
     {"_forward_", &Offsets::towards, -101, {0, -4}, -2, 9, 0.5, -20, 0.9, 0},
-    {"_backward_", &Offsets::away, 77, {0, -1.5}, -17, -6, 0.42, 6, 0.82, 0},
+    {"_backward_", &Offsets::away, 77, {0, -1.5}, -8, -6, 0.42, 6, 0.82, 0},
 }};
 
 struct Animation {

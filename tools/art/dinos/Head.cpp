@@ -179,7 +179,9 @@ void addEye(Rig& rig) {
     Model& model = rig.model;
     const Transform outwards = Transform{}.yawed(39).rolled(-21);
     const auto inEye = model.joint(at(times(outwards.zAxis, face.skull) * 0.905) * outwards.scaled(face.eye));
-    model.ellipsoid({}, {0.94, 1.08, 0.55}, eyeMaterial(rig).inked(1.3));
+    // The back of the lens stands clear of the skull, and would show white from behind.
+    const auto socket = [](const SurfacePoint& point) { return inside(-0.22 * point.position.x, point.position.z); };
+    model.ellipsoid({}, {0.94, 1.08, 0.55}, eyeMaterial(rig).patterned(rig.hide.marking, socket).inked(1.3));
     const double scowl = scowlOf(rig), height = 1.2 - 0.36 * std::max(scowl, 0.0);
     const double weight = 0.11 + 0.16 * std::max(face.scowl, 0.0);
     if (scowl != 0) {

@@ -59,7 +59,7 @@ Anatomy iguanodon() {
 }
 
 Anatomy babyIguanodon() {
-    Anatomy baby = hatchlingOf(iguanodon(), 0.54, 1.55);
+    Anatomy baby = hatchlingOf(iguanodon(), 0.525, 1.55);
     baby.hide.skin = 0x6FD060;
     baby.face.gape = 12;
     baby.face.beakFrom = 10.5;
