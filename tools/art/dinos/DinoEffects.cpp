@@ -60,17 +60,17 @@ Picture splat(double t) {
     const auto paintSplat = [t](Canvas& canvas) {
         Random random(11);
         const double spread = easedOut(std::min(t * 1.8, 1.0));
-        Path pool = Path::ellipse({}, 4 + 11 * spread, 2 + 5 * spread);
+        Path pool = Path::ellipse({}, 3 + 9 * spread, 1.5 + 4 * spread);
         Path drops;
         for (int n = 0; n < 9; ++n) {
             const double angle = (n + random.unit() * 0.6) * fullTurn / 9, reach = random.between(0.8, 1.1);
-            pool += Path::ellipse(onGround(14 * reach * spread, angle), 4.2 * spread + 0.5, 2.4 * spread + 0.3);
+            pool += Path::ellipse(onGround(11 * reach * spread, angle), 3.3 * spread + 0.5, 1.9 * spread + 0.3);
             const double flight = std::min(t * 1.3, 1.0), height = random.between(50, 95) * flight * (1 - flight);
-            drops += Path::ellipse(onGround(25 * reach * easedOut(flight), angle) - Vec2{0, height}, 1.9,
-                                   flight < 1 ? 2.2 : 1.1);
+            drops += Path::ellipse(onGround(21 * reach * easedOut(flight), angle) - Vec2{0, height}, 1.5,
+                                   flight < 1 ? 1.8 : 0.9);
         }
         canvas.inked(pool + drops, juice, 0.6, edge);
-        canvas.fill(Path::ellipse(Vec2{-8, 3} * spread, 3.5 * spread, spread), lighter(juice, 0.5));
+        canvas.fill(Path::ellipse(Vec2{-6.5, 2.4} * spread, 3.5 * spread, spread), lighter(juice, 0.5));
     };
     return painted(66, 76, [&](Canvas& canvas) { canvas.layer(1 - 0.3 * t * t, [&] { paintSplat(canvas); }); })
         .shifted({0, 37});
@@ -186,8 +186,8 @@ Picture healSpark(double t) {
     return painted(18, 18, [t](Canvas& canvas) {
         const Path cross = Path::rect(Box::centred(9, 3.4), 1) + Path::rect(Box::centred(3.4, 9), 1);
         canvas.layer(1 - 0.8 * t * t, [&] {
-            canvas.soft(Path::circle({}, 5), green.alpha(0.45), 2);
-            canvas.inked(cross.scaled(1 - 0.4 * t), Paint::vertical(-4, 4, 0xF0FFD8, green), 0.8, 0x1E7A36);
+            canvas.soft(Path::circle({}, 4), green.alpha(0.35), 2);
+            canvas.inked(cross.scaled(0.75 - 0.2 * t), Paint::vertical(-4, 4, 0xF0FFD8, green), 0.8, 0x1E7A36);
         });
     });
 }
