@@ -49,19 +49,18 @@ Colour roadColour(const Land& land, Vec2 point) {
 
 // Three toes that point along +x.
 Path footprint() {
-    Path print = Path::ellipse({}, 2.6, 2.3);
-    for (const double angle : {-0.62, 0.0, 0.62})
-        print += Path::polygon({{0, -1.7}, {7.5, 0}, {0, 1.7}}).rotated(angle);
+    Path print = Path::ellipse({-1, 0}, 3.2, 3);
+    for (const double angle : {-0.75, 0.0, 0.75}) print += Path::ellipse({5.4, 0}, 2.5, 1.35).rotated(angle);
     return print;
 }
 
 void paintFootprints(Canvas& canvas, const Land& land) {
     double side = 1;
-    for (const Waypoint& step : land.alongRoads(21.4)) {
+    for (const Waypoint& step : land.alongRoads(32)) {
         const double freshness = std::max(smoothStep(0.4, 0.6, valueNoise(step.at / 90, land.seed + 33)) * 0.2 + 0.22,
                                           smoothStep(260, 120, land.toEntrance(step.at)) * 0.55);
         side = -side;
-        if (land.toEntrance(step.at) < 72) continue;
+        if (land.toEntrance(step.at) < (step.runsAcross() ? 72 : 130)) continue;
         const Path print = footprint()
                                .rotated(std::atan2(step.heading.y, step.heading.x) + side * 0.12)
                                .moved(step.beside(0, side * 6));
@@ -149,8 +148,12 @@ void paintBridges(Canvas& canvas, const Land& land) {
 void paintArrows(Canvas& canvas, const Land& land) {
     constexpr Colour ochre = 0xD0402A, chalk = 0xFFF4DC;
     for (const Waypoint& entrance : land.layout.entrances) {
+        // Along the top and the bottom of the map they would lie under the controls.
+        const double start = entrance.runsAcross() ? 14 : entrance.heading.y > 0 ? 46 : 68;
         for (int i = 0; i < 3; ++i) {
-            const auto corner = [&](double ahead, double right) { return entrance.beside(14 + i * 16 + ahead, right); };
+            const auto corner = [&](double ahead, double right) {
+                return entrance.beside(start + i * 15 + ahead, right);
+            };
             const Path arrow = Path::polygon(
                 {corner(0, -13), corner(7, -13), corner(17, 0), corner(7, 13), corner(0, 13), corner(9, 0)});
             canvas.layer(0.85 - i * 0.2, [&] { canvas.inked(arrow.wobbled(0.7, 6, i), ochre, 1.1, chalk); });
