@@ -23,6 +23,7 @@ private:
 
     // In the order of telling, which is from the top of the pile down.
     std::array<AnimatedSprite*, pictureCount> pictures{};
+    // Hangs beside `graphic` rather than under it, and so lies above all the pictures.
     BitmapText& tap_text;
     Alternation promptBlink{20};
     // The taps taken, and the frames of the cross-fade that the last one started.
