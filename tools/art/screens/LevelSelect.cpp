@@ -76,14 +76,14 @@ Picture framed(
 }
 
 Picture lockedScene(const Picture& scene) {
-    return framed(tinted(greyed(scene, 0.75), 0x8884A0), [](Canvas& canvas) {
+    return framed(tinted(greyed(scene, 0.5), 0xA09CB8), [](Canvas& canvas) {
         for (const double turn : {-0.42, 0.42}) {
             canvas.placed({.turn = turn}, [&] {
-                castShadow(canvas, Path::rect(Box::centred(290, 30)));
-                plank(canvas, Box::centred(290, 30), turn < 0 ? 3 : 4);
+                castShadow(canvas, Path::rect(Box::centred(190, 26)));
+                plank(canvas, Box::centred(190, 26), turn < 0 ? 3 : 4);
             });
         }
-        canvas.draw(shadowed(signPicture(Sign::lock, 86), 4, {1, 4}), {{0, -6}});
+        canvas.draw(shadowed(signPicture(Sign::lock, 72), 4, {1, 4}), {{0, -6}});
     });
 }
 

@@ -118,8 +118,9 @@ Picture familyPicture(Building first) {
 
 Picture lock() {
     return painted(tileSize, tileSize, [](Canvas& canvas) {
-        canvas.fill(tileOutline().scaled(tileSize / 40), Colour(0x2A2034).alpha(0.84));
-        drawSign(canvas, Sign::lock, {0, -1}, 32);
+        // The frame stays pale, and just enough of the portrait shows to make the player curious.
+        canvas.fill(tileOutline().scaled(tileSize / 40 * 0.85), Colour(0x3A2A40).alpha(0.8));
+        drawSign(canvas, Sign::lock, {0, -1}, 28);
     });
 }
 

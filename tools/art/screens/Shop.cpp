@@ -127,7 +127,7 @@ void addShop(Catalogue& catalogue) {
     addButton(catalogue, "button_buy_2_0", "button_buy_2_1", std::bind_front(labelButton, "BUY", 110, 50, goColour));
     addButton(catalogue, "btn_reset_0", "btn_reset_1", std::bind_front(labelButton, "RESET", 110, 50, stopColour));
     catalogue.addNumbered("icon_shop_", 0, 29, upgradeIcon);
-    catalogue.add("icon_shop_30", [] { return alertBadge(21); });
+    catalogue.add("icon_shop_30", [] { return alertBadge(18); });
     catalogue.add("icon_shop_31", [] { return boughtMark(1, 1); });
     catalogue.add("icon_shop_32", [] { return boughtMark(1, 2); });
     catalogue.add("icon_shop_33", [] { return boughtMark(2, 2); });

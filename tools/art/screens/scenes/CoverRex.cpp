@@ -134,7 +134,7 @@ Model roaringRexBust() {
         model.bothSides([&](double) {
             addEye(model);
             addTeeth(model, jawRim(20.4, 5.5, -4.3, 0.85), {-3.2, -5, -3.5, -4.2, -3.3, -2.9, -2.3});
-            model.curve({{{-3, 7.6, 4.4}, 2.3}, {{-3.2, 12, 5.8}, 1.6}, {{-5.6, 15.6, 6.2}, 0.2}}, ivory());
+            model.curve({{{-2, 7.6, 3.6}, 2.6}, {{-2.6, 11.2, 4.2}, 1.7}, {{-5, 14, 4.4}, 0.3}}, rexHide().marking);
         });
     }
     model.newSolid();

@@ -17,7 +17,8 @@ void paintMeadowScene(Canvas& canvas) {
                   {hut(), {170, 372}, 1.9},
 
                   {dinosaur(Species::iguanodon, {.jaw = 0.4}), {610, 490}, 7.2, beastLeft},
-                  {striding(Species::babyTriceratops, 0.6), {300, 440}, 4.8, beastRight},
+                  flying(Species::littlePterodactyl, {650, 130}, 2.4),
+                  {berryHoard(1), {270, 420}, 2.4},
                   {berryBush(1), {80, 510}, 4},
                   {flowers(2), {700, 500}, 3.6}});
 }
