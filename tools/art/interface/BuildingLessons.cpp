@@ -101,7 +101,7 @@ void callEarly(Diorama& view) {
     view.field();
     view.control(wavePanel(), {-66, -4}, 0.85);
     view.figure("2 / 6", {-66, -10}, 15);
-    view.figure("00 : 15", {-59, 18}, 13);
+    view.figure("00 : 15", {-62, 18}, 13);
     view.control(waveButton(Press::up), {6, -8});
     view.tap({14, 6});
     view.arrow({30, -32}, {64, -24}, -0.18);

@@ -35,16 +35,15 @@ void hourglass(Canvas& canvas) {
     for (const double y : {-7.0, 7.0}) canvas.inked(Path::rect(Box::around({0, y}, 12, 2), 1), boneColour, 0.8);
 }
 
+// It stands above its position, clear of the bobbing arrow, and is narrow enough to stay on the screen.
 Picture hintLabel() {
-    // The label keeps above the bobbing arrow, and far enough left to stay on the screen.
-    return painted(
-               150, 56,
-               [](Canvas& canvas) {
-                   const Box board = Box::centred(138, 36);
-                   wood(canvas, Path::hewn(board, 8, 1, 6), 6, darkWoodColour);
-                   letter(canvas, "START WAVE", {0, -1}, narrowed(displayStyle(24), "START WAVE", board.width() - 16));
-               })
-        .shifted({-25, -19});
+    constexpr Box board{-44, -58, 44, -2};
+    Canvas canvas(board.grown(6));
+    wood(canvas, Path::hewn(board, 9, 1, 6), 6, darkWoodColour);
+    TextStyle style = displayStyle(23);
+    style.leading = 1;
+    letter(canvas, "START\nWAVE", board.at(0.5, 0.48), style);
+    return canvas.picture();
 }
 
 Picture waveBanner(std::string_view words, Colour colour) {
@@ -72,18 +71,18 @@ void addSkillButtons(Catalogue& catalogue) {
 
 Picture livesPanel() { return counter({-20, -16, 44, 14}, Sign::berry, 3); }
 
-Picture coinPanel() { return counter({-42, -16, 36, 14}, Sign::coin, 8); }
+Picture coinPanel() { return counter({-42, -16, 29, 14}, Sign::coin, 8); }
 
 Picture wavePanel() {
     return painted(120, 100, [](Canvas& canvas) {
-        const Box waves{-48, -24, 48, 9}, clock{-44, 13, 44, 39};
+        const Box waves{-48, -24, 46, 9}, clock{-48, 13, 46, 39};
         for (const double x : {-28.0, 28.0}) canvas.inked(Path::rect({x - 1.5, 0, x + 1.5, 20}), ropeColour, 1);
         for (const Box board : {waves, clock}) {
             wood(canvas, Path::hewn(board, 7, 1, 4), 4, woodColour, 2);
             hollow(canvas, Path::rect(board.grown(-3.8), 5), slateColour);
         }
         letter(canvas, "WAVE", {0, -27}, displayStyle(17));
-        canvas.placed({.at = {-29, 26}, .scale = 0.9}, [&] { hourglass(canvas); });
+        canvas.placed({.at = {-35, 26}, .scale = 0.9}, [&] { hourglass(canvas); });
     });
 }
 

@@ -10,7 +10,7 @@ namespace art {
 namespace {
 
 // The game shows these boxes see-through, so they are paler and plainer than other hides to keep black print legible.
-constexpr Colour paperColour = 0xFFFBEA;
+constexpr Colour paperColour = 0xFFFDF6;
 constexpr Colour bandColour = 0xFFD978;
 constexpr Colour ruleColour = 0xD9B678;
 
@@ -34,7 +34,7 @@ void sheet(Canvas& canvas, const Path& shape, double titleY) {
 
 void figureLabel(Canvas& canvas, Sign sign, std::string_view word, double y) {
     drawSign(canvas, sign, {-10, y}, 13);
-    letter(canvas, word, {-20, y - 0.3}, {.size = 10, .colour = 0x4A2810, .align = Align::right});
+    letter(canvas, word, {-20, y - 0.3}, {.size = 10, .colour = inkColour, .align = Align::right});
 }
 
 void ringSheet(Canvas& canvas) {
@@ -46,7 +46,7 @@ void ringSheet(Canvas& canvas) {
 Picture towerBox() {
     return painted(140, 140, [](Canvas& canvas) {
         ringSheet(canvas);
-        stitches(canvas, Path::line({{-58, 6.5}, {58, 6.5}}), ruleColour, 5);
+
         figureLabel(canvas, Sign::damage, "damage", damageY);
         figureLabel(canvas, Sign::speed, "speed", speedY);
         figureLabel(canvas, Sign::coin, "price", priceY);

@@ -91,17 +91,14 @@ Picture ringFrame() {
     });
 }
 
-// The game draws this at a fifth of its strength, so all of it is strong and the rim is solid.
+// The game draws this at a fifth of its strength. Its dark ring shows on sand and snow, its white one on forest and
+// ash.
 Picture rangeCircle() {
     constexpr double radius = 50;
     return painted(2 * radius, 2 * radius, [](Canvas& canvas) {
-        const Colour light = 0xFFFFFF;
-        canvas.fill(Path::circle({}, radius), 0x04204A);
-        canvas.fill(Path::circle({}, radius - 1.2), light);
-        canvas.layer(Blend::erase, 1, [&] {
-            canvas.cover(
-                Paint::radial({}, radius - 4, {{0, light.alpha(0.3)}, {0.7, light.alpha(0.2)}, {1, light.alpha(0)}}));
-        });
+        canvas.fill(Path::circle({}, radius), 0x000820);
+        canvas.fill(Path::circle({}, radius - 1.8), 0xFFFFFF);
+        canvas.fill(Path::circle({}, radius - 4.2), Paint::radial({}, radius, {{0.3, 0xFFFFFF}, {0.95, 0x0080FF}}));
     });
 }
 
@@ -116,9 +113,9 @@ Colour backdropOf(Building building) {
 
 Picture buildingIcon(Building building, bool lit) {
     // The foot of a building is much like any other's, so the tile shows the upper part large.
-    const Picture figure = fitted(buildingPicture(building), {-17, -14.5, 17, 21});
-    // A pale edge parts it from a backdrop of its own line's colour.
-    const Picture haloed = shadowed(outlined(figure, 0.6, 0xFFFBE0), 1.5, {}, 0xFFFBE0);
+    const Picture figure = fitted(buildingPicture(building), {-18, -14.5, 18, 23});
+    // A firm line and a halo part it from a backdrop of its own line's colour.
+    const Picture haloed = shadowed(outlined(figure, 0.4), 2, {}, 0xFFFBE0);
     return iconTile(
         iconSize, backdropOf(building), lit, [&](Canvas& canvas) { canvas.draw(haloed); }, iconDensity);
 }
