@@ -35,7 +35,6 @@ cairo_operator_t operatorOf(Blend blend) {
         case Blend::screen: return CAIRO_OPERATOR_SCREEN;
         case Blend::overlay: return CAIRO_OPERATOR_OVERLAY;
         case Blend::atop: return CAIRO_OPERATOR_ATOP;
-        case Blend::under: return CAIRO_OPERATOR_DEST_OVER;
         case Blend::erase: return CAIRO_OPERATOR_DEST_OUT;
     }
     return CAIRO_OPERATOR_OVER;

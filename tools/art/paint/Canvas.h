@@ -12,7 +12,7 @@
 namespace art {
 
 // How a layer meets what is under it. `atop` paints only where there is paint already; `erase` rubs out.
-enum class Blend { over, add, multiply, screen, overlay, atop, under, erase };
+enum class Blend { over, add, multiply, screen, overlay, atop, erase };
 
 // Where something is put: scaled and mirrored first, then turned (radians, clockwise), then moved.
 struct Placement {

@@ -79,21 +79,6 @@ Path symbolPath(Symbol symbol) {
         case Symbol::forward: return arrowPath();
         case Symbol::cross: return crossPath(6.5, 5.5);
         case Symbol::tick: return bar({-7.5, 1}, {-2.5, 6.5}, 5.5) + bar({-2.5, 6.5}, {8, -6.5}, 5.5);
-        case Symbol::restart:
-            return curvedBar({}, 7.5, 0.35, 5.2, 4.4) + Path::roundedPolygon({{7.5, -12}, {10.5, -1}, {-1, -2}}, 1.5);
-        case Symbol::home:
-            return Path::roundedPolygon({{0, -11},
-                                         {12, 1},
-                                         {8, 1},
-                                         {8, 9},
-                                         {2.6, 9},
-                                         {2.6, 2},
-                                         {-2.6, 2},
-                                         {-2.6, 9},
-                                         {-8, 9},
-                                         {-8, 1},
-                                         {-12, 1}},
-                                        1.3);
         case Symbol::soundOn:
             return speakerPath() + curvedBar({}, 4.6, -0.7, 0.7, 2.2) + curvedBar({}, 9.6, -0.8, 0.8, 2.2);
         case Symbol::soundOff: return speakerPath() + crossPath(2.8, 2.5).moved({7, 0});

@@ -17,7 +17,7 @@ inline constexpr Colour stopColour = 0xDB4A32;
 inline constexpr Colour skyColour = 0x35A3D6;
 
 // Shapes to put on buttons, about 20 across and centred on (0, 0).
-enum class Symbol { play, pause, back, forward, cross, tick, restart, home, soundOn, soundOff };
+enum class Symbol { play, pause, back, forward, cross, tick, soundOn, soundOff };
 Path symbolPath(Symbol symbol);
 // Paints a shape as a raised, cream-coloured mark.
 void emboss(Canvas& canvas, const Path& shape, const Placement& placement = {});

@@ -160,30 +160,8 @@ void egg(Canvas& canvas) {
     shine(canvas, {-5, -9}, 3.4, 1);
 }
 
-void flame(Canvas& canvas) {
-    const Path shape = Path::blob({{1, -19},
-                                   {1, -19},
-                                   {7, -9},
-                                   {8, -3},
-                                   {12, -8},
-                                   {12, -8},
-                                   {14.5, 6},
-                                   {9, 15.5},
-                                   {0, 18},
-                                   {-10, 15},
-                                   {-14, 5},
-                                   {-10, -9},
-                                   {-10, -9},
-                                   {-6, -4},
-                                   {-3, -11}});
-    canvas.inked(shape, Paint::vertical(-18, 18, 0xFF8A24, 0xE8381F), line);
-    canvas.fill(shape.scaled(0.68).moved({0, 4.6}), 0xFFB62E);
-    canvas.fill(shape.scaled(0.36).moved({0, 9.6}), 0xFFF4B0);
-}
-
 // In the order of `Sign`.
-constexpr std::array painters{berry, emptyBerry, coin, heart, lock, damage, speed,
-                              range, armour,     star, bolt,  egg,  flame};
+constexpr std::array painters{berry, emptyBerry, coin, heart, lock, damage, speed, range, armour, star, bolt, egg};
 
 }  // namespace
 

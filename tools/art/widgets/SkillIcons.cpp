@@ -69,25 +69,20 @@ void headKnock(Canvas& canvas) {
     drawSign(canvas, Sign::star, {-8, 8}, 9, -0.3);
 }
 
-struct Emblem {
+struct SkillEmblem {
     Colour colour;
     void (*paint)(Canvas&);
 };
 
 // In the order of `Skill`.
-constexpr std::array<Emblem, 4> emblems{
+constexpr std::array<SkillEmblem, 4> emblems{
     {{0x3157C4, lightning}, {0x2F9E4A, entrapment}, {0xA544C4, eggnition}, {0xD8302A, headKnock}}};
-
-const Emblem& emblemOf(Skill skill) { return emblems.at(static_cast<std::size_t>(skill)); }
 
 }  // namespace
 
-Colour skillColour(Skill skill) { return emblemOf(skill).colour; }
-
-void drawSkillEmblem(Canvas& canvas, Skill skill) { emblemOf(skill).paint(canvas); }
-
 Picture skillIcon(Skill skill, double size, bool lit, double density) {
-    return iconTile(size, skillColour(skill), lit, emblemOf(skill).paint, density);
+    const SkillEmblem& emblem = emblems.at(static_cast<std::size_t>(skill));
+    return iconTile(size, emblem.colour, lit, emblem.paint, density);
 }
 
 }  // namespace art
