@@ -108,7 +108,7 @@ void paintUpperJaw(Canvas& canvas) {
 }
 
 void paintLowerJaw(Canvas& canvas) {
-    canvas.fill(jawBand(236, 520, 26), throat);
+    canvas.fill(jawBand(232, 520, 14), throat);
     paintTeeth(canvas, -400, 322, -84);
     canvas.shaded(jawBand(312, 520, -9), gum, 4, line);
     paintSkin(canvas, jawBand(326, 540, 4), hide, darkHide, 17);

@@ -179,7 +179,7 @@ void addSideButtons(Catalogue& catalogue) {
     });
     catalogue.add("upgrades available", [] {
         return painted(130, 70, [](Canvas& canvas) {
-            const Box box = Box::around({0, -5}, 104, 46);
+            const Box box = Box::around({5, -5}, 102, 46);
             castShadow(canvas, Path::rect(box, 7));
             hidePanel(canvas, box, 5);
             letter(canvas, "UPGRADES\nAVAILABLE!", box.centre(), {.size = 15.5, .colour = 0xB02A1C, .leading = 1.02});

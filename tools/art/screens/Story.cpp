@@ -28,7 +28,8 @@ constexpr std::array<Chapter, 4> chapters{{
 void paintChapter(Canvas& canvas, const Chapter& chapter) {
     chapter.paintScene(canvas);
     // The game writes its prompt over this shade.
-    canvas.cover(Paint::vertical(446, 500, inkColour.alpha(0), inkColour.alpha(0.62)));
+    canvas.cover(Paint::vertical(446, 500, inkColour.alpha(0), inkColour.alpha(0.4)));
+    canvas.soft(Path::rect(Box::around({384, 479}, 210, 34), 17), inkColour.alpha(0.6), 7);
     const Box box{112, 12, 656, 78};
     castShadow(canvas, Path::rect(box, 7), 4);
     hidePanel(canvas, box, 7);

@@ -32,7 +32,7 @@ void paintDesertScene(Canvas& canvas) {
          {palm(2), {150, 366}, 2.1},
          {dinosaur(Species::triceratops, {.jaw = 0.5, .headLift = 10, .rear = 16}), {600, 480}, 6.6, beastLeft},
 
-         {cactus(1), {250, 470}, 4.6},
+         {cactus(1), {300, 505}, 3},
          {skull(), {110, 495}, 3.4, beastRight}});
 }
 
