@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "buildings/Building.h"
-#include "effects/Frame.h"
+#include "motifs/Frame.h"
 #include "people/Person.h"
 
 namespace art {

@@ -1,7 +1,7 @@
 // Baked clay, black rock, red hides and embers.
 #include "buildings/Design.h"
 #include "buildings/Kit.h"
-#include "effects/Flame.h"
+#include "motifs/Flame.h"
 #include "people/Gear.h"
 
 namespace art {

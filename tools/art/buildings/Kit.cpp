@@ -1,7 +1,7 @@
 #include "buildings/Kit.h"
 
 #include "base/Random.h"
-#include "effects/Flame.h"
+#include "motifs/Flame.h"
 #include "people/Gear.h"
 
 namespace art::kit {

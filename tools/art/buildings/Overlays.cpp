@@ -3,8 +3,8 @@
 #include "buildings/Design.h"
 #include "buildings/Emblems.h"
 #include "buildings/Kit.h"
-#include "effects/Strokes.h"
 #include "model/Render.h"
+#include "motifs/Strokes.h"
 #include "people/Stances.h"
 
 namespace art {

@@ -1,6 +1,6 @@
 #include "base/Random.h"
 #include "effects/Effects.h"
-#include "effects/Strokes.h"
+#include "motifs/Strokes.h"
 #include "paint/Lettering.h"
 
 namespace art {

@@ -1,6 +1,6 @@
 // The dinosaurs are drawn over a gate sign, so it lies flat on the road, between the posts of the village gate.
 #include "effects/Effects.h"
-#include "effects/Frame.h"
+#include "motifs/Frame.h"
 #include "widgets/Signs.h"
 
 namespace art {

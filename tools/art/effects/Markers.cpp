@@ -2,8 +2,8 @@
 // the middle open.
 #include "buildings/Kit.h"
 #include "effects/Effects.h"
-#include "effects/Strokes.h"
 #include "model/Render.h"
+#include "motifs/Strokes.h"
 #include "people/Gear.h"
 
 namespace art {

@@ -1,8 +1,8 @@
 // The game shows shots at half their size or less, so they are drawn large and with heavy lines.
 #include "effects/Effects.h"
-#include "effects/Flame.h"
-#include "effects/Strokes.h"
 #include "model/Render.h"
+#include "motifs/Flame.h"
+#include "motifs/Strokes.h"
 #include "paint/Filters.h"
 #include "people/Gear.h"
 

@@ -1,6 +1,6 @@
 #include "people/Gear.h"
 
-#include "effects/Flame.h"
+#include "motifs/Flame.h"
 
 namespace art::gear {
 namespace {

@@ -1,7 +1,7 @@
 #include "scenery/Village.h"
 
 #include "base/Random.h"
-#include "effects/Flame.h"
+#include "motifs/Flame.h"
 #include "scenery/Foliage.h"
 #include "scenery/Relics.h"
 

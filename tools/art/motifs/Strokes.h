@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/Frame.h"
+#include "motifs/Frame.h"
 
 // The small things that effects are painted from.
 namespace art::strokes {

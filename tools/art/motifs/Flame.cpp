@@ -1,4 +1,4 @@
-#include "effects/Flame.h"
+#include "motifs/Flame.h"
 
 #include <array>
 #include <numbers>

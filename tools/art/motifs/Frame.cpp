@@ -1,4 +1,4 @@
-#include "effects/Frame.h"
+#include "motifs/Frame.h"
 
 namespace art {
 

@@ -1,4 +1,4 @@
-#include "effects/Strokes.h"
+#include "motifs/Strokes.h"
 
 #include "base/Random.h"
 
