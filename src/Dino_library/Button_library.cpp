@@ -7,7 +7,7 @@ Button_library::Button_library(SceneNode& node)
       button(graphic, Assets.textures_levelselect, {"btn_library_new0", "btn_library_new1"}, {.alpha = 0.8}),
       notif(
           addPicture(graphic, Assets.textures_levelselect, "library tanda seru", {.at = {25, -25}, .visible = false})) {
-    setPosition({178, 422.5});
+    setPosition({182.5, 422.5});
 }
 
 void Button_library::update() {

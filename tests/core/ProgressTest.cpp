@@ -18,9 +18,9 @@ TEST(Progress, TheRecordHasItsKeysAndTypesAndRestoresEveryField) {
 
     EXPECT_EQ(store.data.size(), 122U);
     const std::map<std::string, LocalStore::Value> expected{
-        {"levelnow", 26.0},           {"lifelevel2_3", 4.0},          {"resetlife", 4.0},
-        {"upgradeskill1", 250.0},     {"spawn_dino_raptorking", true}, {"info_dino_triceratops", false},
-        {"story_showed", false},      {"info_tower_tnt_tower", true}, {"info_tower_corrupt_armor", false}};
+        {"levelnow", 26.0},       {"lifelevel2_3", 4.0},           {"resetlife", 4.0},
+        {"upgradeskill1", 250.0}, {"spawn_dino_raptorking", true}, {"info_dino_triceratops", false},
+        {"story_showed", false},  {"info_tower_tnt_tower", true},  {"info_tower_corrupt_armor", false}};
     EXPECT_THAT(store.data, testing::IsSupersetOf(expected));
 
     Progress restored;

@@ -60,13 +60,13 @@ TEST(Tutorial, TheSecondWaveBringsTheLightningAndAHeldPauseButtonDoesNotRunTheLe
 TEST(Pause, EveryWayInAndOutWorks) {
     TestGame game(4);
     const std::function<void()> in[] = {[&] { game.tap(pauseButton); }, [&] { game.back(); }};
-    const std::function<void()> out[] = {
-        [&] { game.tap("button_resume_2"); }, [&] { game.tap(besideTheWindow); }, [&] { game.back(); },
-        [&] {
-            // From the backdrop onto the button, which must not spoil the next pause.
-            game.press(besideTheWindow);
-            game.release({384, 237});
-        }};
+    const std::function<void()> out[] = {[&] { game.tap("button_resume_2"); }, [&] { game.tap(besideTheWindow); },
+                                         [&] { game.back(); },
+                                         [&] {
+                                             // From the backdrop onto the button, which must not spoil the next pause.
+                                             game.press(besideTheWindow);
+                                             game.release({384, 237});
+                                         }};
     for (const auto& pause : in) {
         for (const auto& resume : out) {
             pause();

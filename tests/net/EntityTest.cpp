@@ -42,7 +42,8 @@ TEST_F(EntityTest, TheApproximateDistanceHasExactlyTheseValues) {
                                                 {{45, 0}, 47.640625}, {{30, 40}, 51.53125},  {{70, 0}, 70.28125},
                                                 {{90, 0}, 95.28125},  {{60, -80}, 103.0625}, {{-200, 0}, 206.125}};
     const Crate& crate = addCrate({10, 20});
-    for (const auto& [offset, distance] : samples) EXPECT_EQ(crate.distanceToPoint(crate.position() + offset), distance);
+    for (const auto& [offset, distance] : samples)
+        EXPECT_EQ(crate.distanceToPoint(crate.position() + offset), distance);
     EXPECT_NEAR(crate.distanceToPoint(crate.position()), 8.1315e-20, 1e-24);
 }
 
@@ -129,8 +130,11 @@ TEST_F(EntityTest, ASoundNeverOverlapsItselfAndOnlyASoundIsTaken) {
     EXPECT_TRUE(sound.stop());
     EXPECT_FALSE(game.backend.isPlaying({1}));
 
-    EXPECT_THAT([] { Sfx(SoundClip{"text", "hello"}); },
-                testing::ThrowsMessage<std::invalid_argument>("Sfx source needs to be of type Class or Sound"));
+    EXPECT_THAT(
+        [] {
+            Sfx(SoundClip{"text", "hello"});
+        },
+        testing::ThrowsMessage<std::invalid_argument>("Sfx source needs to be of type Class or Sound"));
 }
 
 }  // namespace

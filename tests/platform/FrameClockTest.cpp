@@ -29,7 +29,9 @@ TEST(FrameClock, MakesSixtyUpdatesASecondOnAnyDisplayAndNeverSpins) {
         const std::vector<int> updates = updatesPerPicture(rate);
         EXPECT_NEAR(std::accumulate(updates.begin(), updates.end(), 0), 3600, 3) << rate;
         EXPECT_EQ(std::ranges::count(updates, 0), 0) << rate;
-        if (rate > 59) { EXPECT_LE(std::ranges::count(updates, 2), 4) << rate; }
+        if (rate > 59) {
+            EXPECT_LE(std::ranges::count(updates, 2), 4) << rate;
+        }
     }
 }
 

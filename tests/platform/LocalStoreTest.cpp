@@ -59,7 +59,8 @@ TEST_F(LocalStoreTest, AFailedFlushIsToldOnceAndTriedAgain) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.flush());
     EXPECT_FALSE(store.flush());
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("Could not save [^\n]*record.json[^\n]*\n"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("Could not save [^\n]*record.json[^\n]*\n"));
 
     fs::remove(obstacle);
     EXPECT_TRUE(store.flush());

@@ -44,10 +44,11 @@ TEST(SdlEvents, OneTouchOrLeftClickIsExactlyOnePress) {
                      mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 250, 250, SDL_TOUCH_MOUSEID),
                      finger(SDL_FINGERUP, 0, 0.25, 0.5)}),
               "down 1000,500; move 500,500; up 500,500; ");
-    EXPECT_EQ(heard({mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1), finger(SDL_FINGERDOWN, 0, 0, 0, SDL_MOUSE_TOUCHID),
-                     mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1, 1),
-                     mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20)}),
-              "down 20,40; up 20,40; ");
+    EXPECT_EQ(
+        heard({mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1), finger(SDL_FINGERDOWN, 0, 0, 0, SDL_MOUSE_TOUCHID),
+               mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1, 1),
+               mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20)}),
+        "down 20,40; up 20,40; ");
 }
 
 TEST(SdlEvents, ASecondFingerIsIgnoredUnlessTheFirstWasLost) {
