@@ -16,7 +16,8 @@ void SkilledDino::dinoSkill() {
 }
 
 void SkilledDino::wait(SkillTiming::Wait frames) {
-    randnextskill = frames.base + randomBelow(frames.span);
+    // A fixed wait draws no number.
+    randnextskill = frames.base + (frames.span > 0 ? randomBelow(frames.span) : 0);
     countnextskill = activeskillcount = 0;
 }
 

@@ -43,19 +43,14 @@ private:
 
 // Regains some hit points every second.
 template <SpeciesKey key, int points>
-class RegeneratingDino final : public Dino {
+class RegeneratingDino final : public SkilledDino {
 public:
-    explicit RegeneratingDino(SceneNode& node) : Dino(node, key) {}
+    explicit RegeneratingDino(SceneNode& node) : SkilledDino(node, key, regenerating) {}
 
 private:
-    static constexpr int period = 60;
+    static constexpr SkillTiming regenerating{.first = {60}, .next = {60}, .length = 1};
 
-    void resetSkill() override { countnextskill = 0; }
-    void dinoSkill() override {
-        if (++countnextskill % period == 0) heal(points);
-    }
-
-    int countnextskill = 0;
+    void useSkill(int) override { heal(points); }
 };
 
 using Dino_babyplesiosaur = RegeneratingDino<SpeciesKey::babyplesiosaur, 20>;
