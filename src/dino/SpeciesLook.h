@@ -28,7 +28,7 @@ struct Gait {
     Gait once() const;
 };
 
-// The pictures and the size of one kind of dinosaur.
+// The pictures and the size of one kind of dinosaur, made from its row of the roster.
 struct SpeciesLook {
     Gait walk;
     FrameList die;
