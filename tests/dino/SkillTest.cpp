@@ -139,17 +139,18 @@ TEST(Skills, BothPlesiosaursRegenerateButOnlyTheBabyInANet) {
     EXPECT_EQ(std::pair(damageTaken(baby), damageTaken(adult)), std::pair(0.0, 150.0));
 }
 
-TEST(Skills, TheBlinkLeavesSparksAndTheDashSmokeEachUnderItsWord) {
+TEST(Skills, TheBlinkLeavesSparksAndTheDashSmokeEachUnderItsWordAsTheChargeDoes) {
     Stage game;
     const Dino& blinker = aboutToUseSkill(Stage::walker(raptor));
     const Dino& dasher = aboutToUseSkill(Stage::walker(babyraptor));
+    aboutToUseSkill(Stage::walker(monoclonius));
     game.frames(29);
     EXPECT_NEAR(blinker.x, 300 + 28 * 0.7 + 35, 1e-9);
     EXPECT_EQ(dasher.pictures.img.frameRate(), 40);
     EXPECT_EQ(game.showing("particles_dino"), 15 + 9);
-    EXPECT_TRUE(game.shows("blink") && game.shows("dash"));
+    EXPECT_TRUE(game.shows("blink") && game.shows("dash") && game.shows("charge"));
     game.frames();
-    EXPECT_FALSE(game.shows("blink") || game.shows("dash"));
+    EXPECT_FALSE(game.shows("blink") || game.shows("dash") || game.shows("charge"));
     game.frames(100);
     EXPECT_EQ(game.showing("particles_dino"), 0);
     EXPECT_EQ(dasher.pictures.img.frameRate(), 30);
