@@ -49,8 +49,13 @@ TEST_F(Shots, AnArrowComesDownOnItsTarget) {
 }
 
 TEST_F(Shots, AMissedArrowLiesAWhileAndFireGoesOut) {
-    for (const auto& [fire, frames] : {std::pair{false, 34 + 59}, {true, 34}}) {
-        Dino& dino = game.dummy({100, 0});
+    const struct {
+        bool fire;
+        double distance;
+        int frames;
+    } cases[] = {{false, 100, 34 + 59}, {true, 50, 24}, {true, 100, 34}, {true, 200, 47}};
+    for (const auto& [fire, distance, frames] : cases) {
+        Dino& dino = game.dummy({distance, 0});
         dino.livepoint = 0;
         (fire ? shoot<Fire1> : shoot<Peluru1>)({.from = game.middle, .target = &dino});
         game.frames(10);
