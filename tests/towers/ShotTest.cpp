@@ -74,6 +74,16 @@ TEST_F(Shots, ALongThrowFromTheTopRowIsNotLostAboveTheScreen) {
     EXPECT_THAT(damages(), ElementsAre(300));
 }
 
+TEST_F(Shots, AShotFollowsItsDinosaurIntoItsNextLife) {
+    Dino& dino = game.dummy({100, 0});
+    launch<Peluru1>(&dino);
+    game.frames(5);
+    Functions.world->remove(dino);
+    game.frames();
+    ASSERT_EQ(&game.dummy({-100, 0}), &dino) << "the pool hands the same one out again";
+    EXPECT_THAT(damages(), ElementsAre(100));
+}
+
 TEST_F(Shots, TheLatestShotOfAClassSetsTheDamageOfAll) {
     launch<Stone1>(&game.dummy({50, 0}));
     shoot<Stone1>({.from = game.middle, .target = &game.dummy({-200, 0}), .damage = 7});
