@@ -139,6 +139,18 @@ TEST(Targeting, TakesWhoeverIsNearestTheGateAndHoldsOnUntilAnyDeath) {
     EXPECT_EQ(tower.targeted, &topLeft);
 }
 
+TEST(Targeting, AFlyerIsChosenByItsShadowButKeptOnlyWhileItIsItselfInRange) {
+    Battlefield game;
+    game.dummy({0, -140}, flyer);
+    const AttackTower& tower = game.tower(arrow_hut);
+    game.frames(tower.cycleLength());
+    EXPECT_TRUE(tower.targeting);
+    game.frames();
+    EXPECT_FALSE(tower.targeting) << "dropped as its cycle ends";
+    game.frames();
+    EXPECT_TRUE(tower.targeting) << "and chosen again in the next step";
+}
+
 TEST(Targeting, DeathsDoNotDisturbTheTntTowerOrTheEarthShaker) {
     for (const auto& [key, sound, frame] : {std::tuple{tnt_tower, "_tnt", 112}, {earthshaker, "_earthshaker", 143}}) {
         Battlefield game;

@@ -130,6 +130,17 @@ TEST(Building, EveryOneCanStandFightAndBeSold) {
     }
 }
 
+TEST(Building, ASoldTowerStillFiresTheShotThatFallsDueInItsLastStep) {
+    Battlefield game;
+    game.dummy({70, 0});
+    Building& hut = game.tower(TowerKey::arrow_hut);
+    game.frames(17);
+    hut.deletetower = true;
+    EXPECT_THAT(game.framesWithSound("_arrow", 1), ElementsAre(1));
+    EXPECT_FALSE(hut.inWorld());
+    EXPECT_TRUE(Gamevars.tower_holder.empty());
+}
+
 TEST(Building, NothingIsLeftOfItWhenTheLevelRestarts) {
     Battlefield game;
     const int freeSlots = slotPictures();

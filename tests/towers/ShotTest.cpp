@@ -49,8 +49,13 @@ TEST_F(Shots, AnArrowComesDownOnItsTarget) {
 }
 
 TEST_F(Shots, AMissedArrowLiesAWhileAndFireGoesOut) {
-    for (const auto& [fire, frames] : {std::pair{false, 34 + 59}, {true, 34}}) {
-        Dino& dino = game.dummy({100, 0});
+    const struct {
+        bool fire;
+        double distance;
+        int frames;
+    } cases[] = {{false, 100, 34 + 59}, {true, 50, 24}, {true, 100, 34}, {true, 200, 47}};
+    for (const auto& [fire, distance, frames] : cases) {
+        Dino& dino = game.dummy({distance, 0});
         dino.livepoint = 0;
         (fire ? shoot<Fire1> : shoot<Peluru1>)({.from = game.middle, .target = &dino});
         game.frames(10);
@@ -67,6 +72,16 @@ TEST_F(Shots, ALongThrowFromTheTopRowIsNotLostAboveTheScreen) {
     game.frames();
     shoot<Stone3>({.from = {96, 45}, .target = &dino, .damage = 300});
     EXPECT_THAT(damages(), ElementsAre(300));
+}
+
+TEST_F(Shots, AShotFollowsItsDinosaurIntoItsNextLife) {
+    Dino& dino = game.dummy({100, 0});
+    launch<Peluru1>(&dino);
+    game.frames(5);
+    Functions.world->remove(dino);
+    game.frames();
+    ASSERT_EQ(&game.dummy({-100, 0}), &dino) << "the pool hands the same one out again";
+    EXPECT_THAT(damages(), ElementsAre(100));
 }
 
 TEST_F(Shots, TheLatestShotOfAClassSetsTheDamageOfAll) {

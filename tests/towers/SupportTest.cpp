@@ -46,6 +46,42 @@ TEST(SupportStone, BonusesAndShopUpgradesAreEachRoundedDown) {
     }
 }
 
+// Each stone changes one number; the cycle is in steps, of which the fireball launcher makes two a frame.
+TEST(SupportStone, EveryNodeTakesEachStonesShareOfItsOwnNumbers) {
+    // Range, damage and cycle.
+    using Numbers = std::array<int, 3>;
+    const struct {
+        TowerKey key;
+        Numbers plain, withStones;
+    } cases[] = {
+        {arrow_hut, {110, 40, 92}, {132, 44, 74}},       {dual_arrow_hut, {150, 50, 45}, {180, 55, 33}},
+        {poison_spear, {100, 60, 92}, {120, 66, 74}},    {arrow_blaster, {120, 40, 77}, {144, 44, 59}},
+        {power_arrow, {150, 100, 125}, {180, 110, 94}},  {acid_spray, {120, 75, 150}, {144, 82, 113}},
+        {toxic_spurt, {150, 35, 10}, {180, 38, 8}},      {fire_hut, {90, 25, 55}, {108, 27, 50}},
+        {torch_tosser, {120, 80, 140}, {144, 88, 110}},  {fire_burner, {100, 20, 10}, {120, 22, 8}},
+        {fire_burst, {120, 100, 50}, {144, 110, 38}},    {fireball_launcher, {120, 120, 90}, {144, 132, 68}},
+        {tnt_tower, {90, 90, 120}, {108, 99, 90}},       {sun_tower, {250, 15, 5}, {300, 16, 4}},
+        {stone_hut, {160, 120, 202}, {192, 132, 156}},   {stone_javelin, {250, 200, 202}, {300, 220, 156}},
+        {stone_ball, {150, 80, 92}, {180, 88, 74}},      {stone_sniper, {275, 300, 202}, {330, 330, 156}},
+        {multitarget, {150, 200, 250}, {180, 220, 188}}, {earthshaker, {100, 80, 150}, {120, 88, 119}},
+        {smasher, {200, 500, 150}, {240, 550, 113}},
+    };
+    const auto numbersOf = [](const AttackTower& tower) {
+        return Numbers{tower.range(), tower.damage(), tower.cycleLength()};
+    };
+    for (const auto& [key, plain, withStones] : cases) {
+        SCOPED_TRACE(towerKeyNames[key]);
+        Battlefield game;
+        const AttackTower &alone = game.tower(key, {-200, 0}), &helped = game.tower(key, {200, 0});
+        place(support_speed, {136, 0});
+        place(support_damage, {264, 0});
+        place(support_range, {200, 64});
+        game.frames();
+        EXPECT_EQ(numbersOf(alone), plain);
+        EXPECT_EQ(numbersOf(helped), withStones);
+    }
+}
+
 TEST(SupportStone, ReachesStandingTowersWhenFinishedAndNewOnesAtOnce) {
     Battlefield game;
     const AttackTower &standing = game.tower(arrow_hut, {124, 0}), &tooFar = game.tower(arrow_hut, {-126, 0});

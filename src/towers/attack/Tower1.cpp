@@ -21,10 +21,10 @@ const AttackTree arrowTree{{
     // Poison spear.
     {.body = BuildingPicture{FrameList::picked("poisonous_thrower_tower_", {1, 4, 7, 10, 13}), {-2, -35}, 5, loops},
      .crew = {{{0, -44}}},
-     .firesAt = {17}, .shot = shoot<Peluru2>, .muzzles = {{0, -36}}},
+     .firesAt = {17}, .shot = shoot<Peluru2>, .muzzles = {{0, -36}}, .sound = &Sounds::arrow_sfx},
     // Arrow blaster.
     {.body = BuildingPicture{FrameList::picked("arrow_blaster_tower_", {1, 3, 8}), {-4, -38}, 3, playsOnCue},
-     .firesAt = {2, 7, 12, 17, 22}, .shot = shoot<Peluru1>, .muzzles = {{5, -36}}},
+     .firesAt = {2, 7, 12, 17, 22}, .shot = shoot<Peluru1>, .muzzles = {{5, -36}}, .sound = &Sounds::arrow_sfx},
     // Power arrow.
     {.body = BuildingPicture{FrameList::picked("power_arrow_tower_", {0, 1, 2, 3, 4, 5, 0}), {0, -36}, 10, playsOnCue},
      .firesAt = {1}, .shot = shoot<Peluru4>, .muzzles = {{0, -10}}, .speed = 8, .sound = &Sounds::power_arrow_sfx},

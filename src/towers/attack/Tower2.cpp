@@ -63,8 +63,8 @@ bool Tower2::blastWalkers() const {
         if (dino.type() != EntityType::walking || dino.distanceToPoint(position()) > reach) return;
         dino.damageTowerTNT = damage();
         dino.attackedfire4 = true;
+        Gamevars.tnt_sfx.play();
         blasted = true;
     });
-    if (blasted) Gamevars.tnt_sfx.play();
     return blasted;
 }
