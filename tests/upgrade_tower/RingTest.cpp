@@ -147,6 +147,10 @@ TEST_F(Ring, AQuickThirdTapNeverActsAgain) {
     tapThrice(Hand::ringPoint(slot, RingPlace::third));
     EXPECT_EQ(Gamevars.gamemoney, 5000 - 275 + 138);
     EXPECT_EQ(std::ranges::count(game.sounds(), "_sell_tower"), 1);
+
+    // Nor does a third tap stay behind to swallow the first touch when the hut button opens again.
+    hand.buy(slot, arrow_hut);
+    EXPECT_EQ(Gamevars.gamemoney, 5000 - 275 + 138 - 100);
 }
 
 TEST_F(Ring, ATowerTappedRightAfterItsUpgradeOffersOnlyItsNewBranches) {
