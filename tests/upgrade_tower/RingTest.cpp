@@ -69,10 +69,12 @@ TEST_F(Ring, EveryBuildingIsBoughtStepByStepAndSoldForHalf) {
 
         hand.openRing(slot);
         EXPECT_THAT(ringPictures(), ElementsAre("circle", "bingkai 90_60", "button_sell_over"));
+        game.sounds();
         game.tap("button_sell_over");
         EXPECT_TRUE(TestGame::showsText(std::to_string(refund)));
         game.tap("box sell tower");
         game.frames(2);
+        EXPECT_THAT(game.sounds(), ElementsAre("_btn", "_btn", "_sell_tower"));
         EXPECT_EQ(Gamevars.gamemoney, refund);
         EXPECT_EQ(slot.building, nullptr);
     }
@@ -128,6 +130,21 @@ TEST_F(Ring, TooFewCoinsAreRefusedAndTheButtonStaysArmed) {
     game.tap("icon_tower_11");
     EXPECT_THAT(game.sounds(), ElementsAre("_construct"));
     EXPECT_EQ(Gamevars.gamemoney, 0);
+}
+
+TEST_F(Ring, ATutorialPageOverTheCategoriesRefusesThemAll) {
+    hand.openRing(slot);
+    Gamevars.overlays->showTutorial(11);
+    game.frames(6);
+    game.sounds();
+    for (const RingPlace place : {RingPlace::first, RingPlace::second, RingPlace::third}) {
+        game.tap(Hand::ringPoint(slot, place));
+    }
+    game.frames(ringSlideFrames + 2);
+    // The attack category has no word for it; the other two say no.
+    EXPECT_THAT(game.sounds(), ElementsAre("_no_money", "_no_money"));
+    EXPECT_TRUE(TestGame::shows("icon_tower_2"));
+    EXPECT_FALSE(TestGame::shows("icon_tower_11"));
 }
 
 TEST_F(Ring, AQuickThirdTapNeverActsAgain) {
