@@ -1,4 +1,5 @@
 #include "drive/Hand.h"
+#include "support/Looks.h"
 #include "support/TestGame.h"
 #include "towers/Builder.h"
 
@@ -125,7 +126,14 @@ TEST_F(Ring, TooFewCoinsAreRefusedAndTheButtonStaysArmed) {
     hand.buy(slot, arrow_hut);
     EXPECT_THAT(game.sounds(), ElementsAre("_btn_tower", "_btn", "_btn_tower", "_btn", "_no_money"));
     EXPECT_EQ(slot.building, nullptr);
+    EXPECT_EQ(transformOfText("100").tint, 0xFF0000U);
+    EXPECT_EQ(transformOf("icon_tower_11").tint, 0x525252U);
 
+    // Coins earned while the box shows make the price black at the next frame.
+    Gamevars.gamemoney = 101;
+    game.frames();
+    EXPECT_EQ(transformOfText("100").tint, 0x000000U);
+    EXPECT_EQ(transformOf("icon_tower_11").tint, 0xFFFFFFU);
     Gamevars.gamemoney = 100;
     game.tap("icon_tower_11");
     EXPECT_THAT(game.sounds(), ElementsAre("_construct"));
