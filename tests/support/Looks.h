@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/BitmapText.h"
 #include "support/TestGame.h"
 
 // The transform of the topmost picture of that name, for what a Scene leaves out: opacity, tint and scale.
@@ -14,6 +15,17 @@ inline const NodeTransform& transformOf(std::string_view picture) {
         }
     });
     if (!found) throw std::runtime_error("\"" + std::string(picture) + "\" does not show");
+    return *found;
+}
+
+// The transform of the topmost text that reads so.
+inline const NodeTransform& transformOfText(std::string_view text) {
+    const NodeTransform* found = nullptr;
+    SceneEngine::instance().forEachVisible({}, [&](const Renderable& shown, const Pose&) {
+        const auto* label = dynamic_cast<const BitmapText*>(&shown);
+        if (label && label->text() == text) found = &label->transform;
+    });
+    if (!found) throw std::runtime_error("\"" + std::string(text) + "\" does not show");
     return *found;
 }
 

@@ -1,4 +1,5 @@
 #include "drive/Hand.h"
+#include "support/Looks.h"
 #include "support/TestGame.h"
 #include "towers/Builder.h"
 
@@ -69,10 +70,12 @@ TEST_F(Ring, EveryBuildingIsBoughtStepByStepAndSoldForHalf) {
 
         hand.openRing(slot);
         EXPECT_THAT(ringPictures(), ElementsAre("circle", "bingkai 90_60", "button_sell_over"));
+        game.sounds();
         game.tap("button_sell_over");
         EXPECT_TRUE(TestGame::showsText(std::to_string(refund)));
         game.tap("box sell tower");
         game.frames(2);
+        EXPECT_THAT(game.sounds(), ElementsAre("_btn", "_btn", "_sell_tower"));
         EXPECT_EQ(Gamevars.gamemoney, refund);
         EXPECT_EQ(slot.building, nullptr);
     }
@@ -123,11 +126,33 @@ TEST_F(Ring, TooFewCoinsAreRefusedAndTheButtonStaysArmed) {
     hand.buy(slot, arrow_hut);
     EXPECT_THAT(game.sounds(), ElementsAre("_btn_tower", "_btn", "_btn_tower", "_btn", "_no_money"));
     EXPECT_EQ(slot.building, nullptr);
+    EXPECT_EQ(transformOfText("100").tint, 0xFF0000U);
+    EXPECT_EQ(transformOf("icon_tower_11").tint, 0x525252U);
 
+    // Coins earned while the box shows make the price black at the next frame.
+    Gamevars.gamemoney = 101;
+    game.frames();
+    EXPECT_EQ(transformOfText("100").tint, 0x000000U);
+    EXPECT_EQ(transformOf("icon_tower_11").tint, 0xFFFFFFU);
     Gamevars.gamemoney = 100;
     game.tap("icon_tower_11");
     EXPECT_THAT(game.sounds(), ElementsAre("_construct"));
     EXPECT_EQ(Gamevars.gamemoney, 0);
+}
+
+TEST_F(Ring, ATutorialPageOverTheCategoriesRefusesThemAll) {
+    hand.openRing(slot);
+    Gamevars.overlays->showTutorial(11);
+    game.frames(6);
+    game.sounds();
+    for (const RingPlace place : {RingPlace::first, RingPlace::second, RingPlace::third}) {
+        game.tap(Hand::ringPoint(slot, place));
+    }
+    game.frames(ringSlideFrames + 2);
+    // The attack category has no word for it; the other two say no.
+    EXPECT_THAT(game.sounds(), ElementsAre("_no_money", "_no_money"));
+    EXPECT_TRUE(TestGame::shows("icon_tower_2"));
+    EXPECT_FALSE(TestGame::shows("icon_tower_11"));
 }
 
 TEST_F(Ring, AQuickThirdTapNeverActsAgain) {
@@ -147,6 +172,10 @@ TEST_F(Ring, AQuickThirdTapNeverActsAgain) {
     tapThrice(Hand::ringPoint(slot, RingPlace::third));
     EXPECT_EQ(Gamevars.gamemoney, 5000 - 275 + 138);
     EXPECT_EQ(std::ranges::count(game.sounds(), "_sell_tower"), 1);
+
+    // Nor does a third tap stay behind to swallow the first touch when the hut button opens again.
+    hand.buy(slot, arrow_hut);
+    EXPECT_EQ(Gamevars.gamemoney, 5000 - 275 + 138 - 100);
 }
 
 TEST_F(Ring, ATowerTappedRightAfterItsUpgradeOffersOnlyItsNewBranches) {
