@@ -40,11 +40,13 @@ std::vector<std::uint64_t> play(const Options& options) {
     const Watch& watch = monkey.watch;
     std::string screens;
     for (const GameMode mode : watch.screens) screens += " " + std::string(nameOf(mode));
+    std::string levels;
+    for (const int level : watch.levels) levels += " " + std::to_string(level);
     std::printf(
-        "seed %llu: %lld frames, %d games, %zu levels, %d won, %d lost, %d frames of curtain, up to %d buildings; "
+        "seed %llu: %lld frames, %d games, levels%s, %d won, %d lost, %d frames of curtain, up to %d buildings; "
         "screens:%s\n",
         static_cast<unsigned long long>(options.seed), static_cast<long long>(options.frames), monkey.restarts,
-        watch.levels.size(), watch.wins, watch.losses, watch.curtainFrames, watch.mostBuildings, screens.c_str());
+        levels.c_str(), watch.wins, watch.losses, watch.curtainFrames, watch.mostBuildings, screens.c_str());
     return std::move(monkey.digests);
 }
 
