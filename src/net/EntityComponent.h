@@ -48,8 +48,9 @@ public:
     }
     // The gap between the two hitboxes.
     double distanceFrom(const EntityComponent& other) const;
-    // The distance that every range is measured in. It is an estimate that reads up to 6 % long, and the game's
-    // ranges are tuned to exactly these values.
+    // The distance that every range is measured in. It is an estimate that never reads short and reads up to 6 % long,
+    // so nothing beyond a radius counts as within it, while something just inside may not. The game's ranges are
+    // tuned to exactly these values.
     double distanceToPoint(Point point) const {
         // Halving a float's exponent is roughly taking its square root.
         const auto squared = static_cast<float>((x - point.x) * (x - point.x) + (y - point.y) * (y - point.y));
