@@ -59,7 +59,8 @@ public:
     }
 
     bool inWorld() const { return isInWorld; }
-    std::string getClassName() const;
+    // The kind key: the class's name, such as "Tower1". A family that is one class and a table gives each row its own.
+    virtual std::string getClassName() const;
 
     // Every override calls this first, so a move reaches the screen one frame later.
     void update() override {
