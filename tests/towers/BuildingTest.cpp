@@ -1,3 +1,4 @@
+#include "dino/Dino_engine.h"
 #include "effect_dinoskill/Marker.h"
 #include "towers/Battlefield.h"
 
@@ -173,7 +174,8 @@ TEST(Building, KindKeysAreTheNamesThatTheRulesCompare) {
         {&placeBuilding(TowerKey::fire_hut, {100, 100}), "Tower2"},
         {&placeBuilding(TowerKey::support_damage, {200, 100}), "Pasif2"},
         {&placeBuilding(TowerKey::corrupt_root, {300, 100}), "Corrupt2"},
-        {Gamevars.effect_holder.back(), "Effect_es"}};
+        {Gamevars.effect_holder.back(), "Effect_es"},
+        {&makeNode<Dino_engine>(), "dino::Dino_engine"}};
     for (const auto& [entity, key] : keys) EXPECT_EQ(entity->getClassName(), key);
 }
 
