@@ -101,6 +101,8 @@ void Dino::removed() {
     Marker::takeAllOff(*this);
 }
 
+std::string Dino::getClassName() const { return "dino::Dino_" + std::string(speciesKeyNames[species.key]); }
+
 // An egg hatches on time even in a pause. Requests wait until it has.
 void Dino::incubate() {
     setLayer(y);

@@ -57,6 +57,8 @@ public:
 
     void update() final;
     void removed() final;
+    // "dino::Dino_raptor" and the like.
+    std::string getClassName() const final;
 
 protected:
     bool onField() const;

@@ -12,6 +12,7 @@ public:
 
     void update() override;
     void removed() override;
+    std::string getClassName() const override { return "dino::Dino_engine"; }
 
 private:
     void listdino();

@@ -11,7 +11,8 @@ using enum MarkerKind::End;
 constexpr int layersAboveTarget = 3;
 
 MarkerKind poison(double offset) {
-    return {.frames = FrameList::picked("effect_poisonous_", {1, 2, 4, 6}),
+    return {.name = "Effect_poisonslowmotion",
+            .frames = FrameList::picked("effect_poisonous_", {1, 2, 4, 6}),
             .offset = offset,
             .holder = &SharedLists::poison_holder};
 }
@@ -20,29 +21,41 @@ MarkerKind poison(double offset) {
 
 const PoisonMarkers Effect_poisonslowmotion{.freeze = poison(-20), .leech = poison(-30), .slowpoison = poison(-30)};
 
-const MarkerKind Effect_pusing{.frames = FrameList::picked("effect_dizzy_", {1, 4, 6}), .rate = 10, .end = afterCount};
+const MarkerKind Effect_pusing{
+    .name = "Effect_pusing", .frames = FrameList::picked("effect_dizzy_", {1, 4, 6}), .rate = 10, .end = afterCount};
 
-const MarkerKind Effect_es{
-    .frames = FrameList::picked("effect_ice_", {1, 3, 4, 5}), .offset = -15, .sound = &Sounds::ice_sfx};
+const MarkerKind Effect_es{.name = "Effect_es",
+                           .frames = FrameList::picked("effect_ice_", {1, 3, 4, 5}),
+                           .offset = -15,
+                           .sound = &Sounds::ice_sfx};
 
-const MarkerKind Effect_wildroot{.frames = FrameList::picked("effect_wild_root_", {1, 3, 5, 6}), .offset = -30};
+const MarkerKind Effect_wildroot{
+    .name = "Effect_wildroot", .frames = FrameList::picked("effect_wild_root_", {1, 3, 5, 6}), .offset = -30};
 
-const MarkerKind Effect_asapbusuk{.frames = FrameList::picked("effect_stink_", {1, 3, 5, 6}), .offset = -15};
+const MarkerKind Effect_asapbusuk{
+    .name = "Effect_asapbusuk", .frames = FrameList::picked("effect_stink_", {1, 3, 5, 6}), .offset = -15};
 
 // It has a count of its own, so a second net holds the dinosaur for longer than the picture lasts.
-const MarkerKind Effect_active2{.frames = FrameList::numbered("effect_net_", 1, 3),
+const MarkerKind Effect_active2{.name = "active_skills::Effect_active2",
+                                .frames = FrameList::numbered("effect_net_", 1, 3),
                                 .rate = 10,
                                 .offset = -15,
                                 .end = afterCount,
                                 .repeat = false,
                                 .follows = false};
 
-const MarkerKind Effect_active4{.frames = FrameList::picked("effect_hypnotize_", {1, 3, 4, 6}), .offset = -20};
+const MarkerKind Effect_active4{.name = "active_skills::Effect_active4",
+                                .frames = FrameList::picked("effect_hypnotize_", {1, 3, 4, 6}),
+                                .offset = -20};
 
-const MarkerKind Effect_ledakan{
-    .frames = FrameList::numbered("effect_explode_", 1, 8), .rate = 10, .offset = -8, .end = atLastPicture};
+const MarkerKind Effect_ledakan{.name = "Effect_ledakan",
+                                .frames = FrameList::numbered("effect_explode_", 1, 8),
+                                .rate = 10,
+                                .offset = -8,
+                                .end = atLastPicture};
 
-const MarkerKind Effect_sinarsuntower{.frames = FrameList::numbered("effect_sun_tower_", 0, 5),
+const MarkerKind Effect_sinarsuntower{.name = "Effect_sinarsuntower",
+                                      .frames = FrameList::numbered("effect_sun_tower_", 0, 5),
                                       .rate = 10,
                                       .offset = -365,
                                       .end = atLastPicture,

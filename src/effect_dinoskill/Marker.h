@@ -6,6 +6,8 @@
 struct MarkerKind {
     enum class End { whenTakenOff, afterCount, atLastPicture };
 
+    // The kind key of its markers.
+    const char* name = "Marker";
     FrameList frames;
     int rate = 5;
     // The picture's y, from the dinosaur's feet.
@@ -46,6 +48,7 @@ public:
 
     void update() override;
     void removed() override;
+    std::string getClassName() const override { return kind ? kind->name : "Marker"; }
 
 private:
     void setup(const MarkerKind& newKind, const EntityComponent& newTarget, int frames, double lift);

@@ -48,8 +48,9 @@ public:
     }
     // The gap between the two hitboxes.
     double distanceFrom(const EntityComponent& other) const;
-    // The distance that every range is measured in. It is an estimate that reads up to 6 % long, and the game's
-    // ranges are tuned to exactly these values.
+    // The distance that every range is measured in. It is an estimate that never reads short and reads up to 6 % long,
+    // so nothing beyond a radius counts as within it, while something just inside may not. The game's ranges are
+    // tuned to exactly these values.
     double distanceToPoint(Point point) const {
         // Halving a float's exponent is roughly taking its square root.
         const auto squared = static_cast<float>((x - point.x) * (x - point.x) + (y - point.y) * (y - point.y));
@@ -58,7 +59,8 @@ public:
     }
 
     bool inWorld() const { return isInWorld; }
-    std::string getClassName() const;
+    // The kind key: the class's name, such as "Tower1". A family that is one class and a table gives each row its own.
+    virtual std::string getClassName() const;
 
     // Every override calls this first, so a move reaches the screen one frame later.
     void update() override {

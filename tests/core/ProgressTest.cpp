@@ -44,4 +44,25 @@ TEST(Progress, ValuesThatTheGameCouldNotHaveWrittenArePassedOverAndTheRestLoad) 
     EXPECT_EQ(static_cast<const Progress&>(Gamevars), expected);
 }
 
+TEST(Progress, AFailedSaveKeepsTheRunsProgressAndTheNextSaveWritesIt) {
+    const TemporaryFolder folder;
+    TestGame game({.saveFolder = folder.path});
+    game.await(GameMode::menu);
+    // The record is written to this name first, and then renamed.
+    const std::filesystem::path obstacle = folder.path / "BramblewickMobileTestv1.0.json.tmp";
+    std::filesystem::create_directory(obstacle);
+
+    testing::internal::CaptureStderr();
+    Gamevars.levelnow = 7;
+    Gamevars.save();
+    game.open(GameMode::levelselect);
+    EXPECT_EQ(Gamevars.levelnow, 7);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Could not save"));
+    EXPECT_EQ(game.saved().levelnow, 1);
+
+    std::filesystem::remove(obstacle);
+    Gamevars.save();
+    EXPECT_EQ(game.saved().levelnow, 7);
+}
+
 }  // namespace

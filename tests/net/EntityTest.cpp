@@ -38,13 +38,24 @@ protected:
 };
 
 TEST_F(EntityTest, TheApproximateDistanceHasExactlyTheseValues) {
-    const std::pair<Point, double> samples[] = {{{1, 1}, 1.5},        {{2, 0}, 2},           {{3, 4}, 5.125},
-                                                {{45, 0}, 47.640625}, {{30, 40}, 51.53125},  {{70, 0}, 70.28125},
-                                                {{90, 0}, 95.28125},  {{60, -80}, 103.0625}, {{-200, 0}, 206.125}};
+    const std::pair<Point, double> samples[] = {
+        {{1, 1}, 1.5},        {{2, 0}, 2},           {{3, 4}, 5.125},          {{10, 0}, 10.25},
+        {{45, 0}, 47.640625}, {{30, 40}, 51.53125},  {{70, 0}, 70.28125},      {{80, 0}, 82},
+        {{90, 0}, 95.28125},  {{60, -80}, 103.0625}, {{125, 0}, 125.03515625}, {{0, 150}, 151.890625},
+        {{-200, 0}, 206.125}};
     const Crate& crate = addCrate({10, 20});
     for (const auto& [offset, distance] : samples)
         EXPECT_EQ(crate.distanceToPoint(crate.position() + offset), distance);
     EXPECT_NEAR(crate.distanceToPoint(crate.position()), 8.1315e-20, 1e-24);
+
+    // So a radius never takes in what lies beyond it.
+    for (double dx = 0.5; dx < 400; dx += 7.25) {
+        for (double dy = 0; dy < 300; dy += 5.5) {
+            const double exact = Functions.distance({}, {dx, dy});
+            const double estimate = crate.distanceToPoint(crate.position() + Point{dx, dy});
+            ASSERT_TRUE(exact <= estimate && estimate <= exact * 1.0607) << dx << ", " << dy;
+        }
+    }
 }
 
 TEST_F(EntityTest, AnglesTurnUpwardsAndGapsAreBetweenEdges) {
@@ -129,6 +140,8 @@ TEST_F(EntityTest, ASoundNeverOverlapsItselfAndOnlyASoundIsTaken) {
     sound.play();
     EXPECT_TRUE(sound.stop());
     EXPECT_FALSE(game.backend.isPlaying({1}));
+    Functions.setVolume(-1);
+    EXPECT_EQ(game.backend.masterVolume, 0);
 
     EXPECT_THAT(
         [] {

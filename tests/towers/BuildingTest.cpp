@@ -1,3 +1,5 @@
+#include "dino/Dino_engine.h"
+#include "effect_dinoskill/Marker.h"
 #include "towers/Battlefield.h"
 
 using testing::Contains;
@@ -160,6 +162,21 @@ TEST(Building, NothingIsLeftOfItWhenTheLevelRestarts) {
     EXPECT_EQ(hut.range(), 110);
     EXPECT_THAT(game.pictures(), Contains("tower_arrow hut 100_100"));
     EXPECT_EQ(game.pictures().size(), before + 3) << "a shadow, a press area, a hut and an archer in place of a slot";
+}
+
+TEST(Building, KindKeysAreTheNamesThatTheRulesCompare) {
+    Battlefield game;
+    Dino& raptor = game.dummy({}, SpeciesKey::raptor);
+    Marker::put(Effect_es, raptor);
+    const std::pair<const EntityComponent*, const char*> keys[] = {
+        {&raptor, "dino::Dino_raptor"},
+        {&game.dummy({0, 60}, SpeciesKey::babybrachiosaurus), "dino::Dino_babybrachiosaurus"},
+        {&placeBuilding(TowerKey::fire_hut, {100, 100}), "Tower2"},
+        {&placeBuilding(TowerKey::support_damage, {200, 100}), "Pasif2"},
+        {&placeBuilding(TowerKey::corrupt_root, {300, 100}), "Corrupt2"},
+        {Gamevars.effect_holder.back(), "Effect_es"},
+        {&makeNode<Dino_engine>(), "dino::Dino_engine"}};
+    for (const auto& [entity, key] : keys) EXPECT_EQ(entity->getClassName(), key);
 }
 
 }  // namespace
