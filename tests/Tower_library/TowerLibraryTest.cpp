@@ -56,6 +56,54 @@ TEST(TowerLibrary, EveryBuildingOpensItsBoxInItsPlace) {
     EXPECT_THAT(titles, SizeIs(27));
 }
 
+// The library keeps its own words for each building, even where the build ring's numbers differ or come to differ.
+TEST(TowerLibrary, EveryBoxShowsTheFixedTextsOfItsBuilding) {
+    using Texts = std::vector<std::string>;
+    const std::vector<std::vector<Texts>> pages{
+        {{"ARROW HUT", "40", "average", "throwing arrows to", "damaging nearby", "enemies"},
+         {"DUAL ARROW HUT", "50", "fast", "add an extra man", "to double it up"},
+         {"POISON SPEAR", "60", "average", "poison and slow the", "enemies using the", "poison spears"},
+         {"ARROW BLASTER", "40 per arrow", "average", "blast an amount of", "arrows to damage", "an enemy"},
+         {"POWER ARROW", "100", "slow", "blast all enemies in", "it's arrow's path"},
+         {"ACID SPRAY", "75 per ball", "average", "spraying acid balls", "with more poison", "and slow effect"},
+         {"TOXIC SPURT", "35", "very fast", "rapidly shooting", "toxic projectiles", "with slow effect"}},
+        {{"FIRE HUT", "25", "fast", "throwing fire arrows", "to burn", "the enemies"},
+         {"TORCH TOSSER", "80", "average", "deal splash damage to", "an enemy and all", "enemies nearby it"},
+         {"FIRE BURNER", "35", "very fast", "burn them all", "with the", "rapid fire attack"},
+         {"FIRE BURST", "100", "fast", "shoots fire projectiles", "with a critical chance", "(2.5x dmg)"},
+         {"FIREBALL LAUNCHER", "120 per ball", "average", "spreads fireballs to", "an enemy direction"},
+         {"TNT TOWER", "90", "average", "blast all enemies", "in range", "with an explosion"},
+         {"SUN TOWER", "35", "very fast", "sun blessed tower", "with a very", "long range attack"}},
+        {{"STONE HUT", "120", "very slow", "throwing rocks", "to deal", "greater damage"},
+         {"STONE JAVELIN", "200", "very slow", "more advance stone", "weapon with", "more damage"},
+         {"STONE BALL", "80", "average", "throwing bouncy balls", "to hit", "multiple enemies"},
+         {"STONE SNIPER", "300", "very slow", "long ranged, with a", "chance of a huge", "damage (4x dmg)"},
+         {"MULTITARGET", "200", "very slow", "directly hit multiple", "targets at", "the same time"},
+         {"EARTH SHAKER", "80", "average", "shake the ground", "and", "slow them all"},
+         {"SMASHER", "500", "super slow", "throwing big stone", "with a 25%", "stun chance"}},
+        {{"SWIFT STONE", "add more", "attack speed", "to nearby towers"},
+         {"POWER STONE", "add more damage", "to nearby towers"},
+         {"SHARPEYE STONE", "add more range", "to nearby towers"}},
+        {{"FREEZING PILE", "freeze all enemies", "within range.", "Slowing their movement", "while on range"},
+         {"WILD ROOT", "entangle enemies", "within range with roots.", "Enemies can't move", "while entangled"},
+         {"ROTTEN MEAT PILE", "reduce within range", "enemies armor.", "Enemies will receive", "more damage"}},
+    };
+    const std::vector<Point> tree{hut, {300, 270}, {468, 270}, {255, 360}, {345, 360}, {428, 360}, {513, 360}};
+    const std::vector<Point> row{{284, 310}, {384, 310}, {484, 310}};
+
+    TestGame game(GameMode::library, allUnlocked());
+    openPage(game, 1);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const std::vector<Point>& spots = page < 3 ? tree : row;
+        for (std::size_t entry = 0; entry < spots.size(); ++entry) {
+            game.tap(spots[entry]);
+            EXPECT_EQ(game.texts(), pages[page][entry]);
+            game.tap(spots[entry]);
+        }
+        game.tap(nextArrow);
+    }
+}
+
 TEST(TowerLibrary, ANewPlayerHasOnlyTheHuts) {
     TestGame game(GameMode::library);
     openPage(game, 2);

@@ -100,7 +100,15 @@ TEST(Shop, ThePanelAndTheMarksFollowATwoLevelUpgrade) {
 
 TEST(Shop, ATapOnTheBackdropSelectsNothingAndEveryVisitOpensOnTheFirstUpgrade) {
     TestGame game(GameMode::shop, withBerries(20));
-    choose(game, swiftStone);
+    // An item is selected at the release, wherever that is, and the one selected before lets go.
+    game.press(swiftStone);
+    game.frames();
+    EXPECT_EQ(Gamevars.selectupgrade, 1);
+    game.release({552, 300});
+    game.frames(2);
+    EXPECT_THAT(placesOf("icon_shop_11"), ElementsAre(swiftStone));
+    EXPECT_EQ(transformOf("icon_shop_0").scaleX, 0.9);
+
     choose(game, {552, 300});
     EXPECT_THAT(game.texts(), ElementsAre("20"));
     EXPECT_FALSE(game.shows("button_buy_2_0"));
