@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 
 #include "support/TestGame.h"
@@ -41,6 +43,21 @@ std::map<std::string, LocalStore::Value> recordOf(const Progress& progress) {
     }
 }
 
+// How long to wait at most before a kill, so that kills land before, inside and between saves however busy the disk:
+// three times as long as a save takes here and now, and at least three milliseconds.
+int longestWaitMicroseconds() {
+    constexpr int saves = 5;
+    const TemporaryFolder folder;
+    LocalStore store = LocalStore::open(folder.path, Progress::recordName);
+    const auto start = std::chrono::steady_clock::now();
+    for (int number = 1; number <= saves; ++number) {
+        store.data = recordOf(recordNumber(number));
+        store.flush();
+    }
+    const auto perSave = (std::chrono::steady_clock::now() - start) / saves;
+    return std::max(3000, static_cast<int>(3 * std::chrono::duration_cast<std::chrono::microseconds>(perSave).count()));
+}
+
 // The number of the last record that the child began to save.
 int lastAnnounced(int pipe, int first) {
     int last = first;
@@ -52,6 +69,7 @@ TEST(Save, AProcessKilledWhileItSavesLeavesTheOldRecordOrTheNew) {
     const TemporaryFolder folder;
     const fs::path file = folder.path / (std::string(Progress::recordName) + ".json");
     std::mt19937 random(7);
+    const int longestWait = longestWaitMicroseconds();
     int saved = 0, interrupted = 0;
 
     for (int kill = 0; kill < kills; ++kill) {
@@ -67,7 +85,7 @@ TEST(Save, AProcessKilledWhileItSavesLeavesTheOldRecordOrTheNew) {
         // Once it has begun its first save.
         int first = 0;
         ASSERT_EQ(read(pipe[0], &first, sizeof first), sizeof first);
-        usleep(std::uniform_int_distribution(0, 3000)(random));
+        usleep(std::uniform_int_distribution(0, longestWait)(random));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
