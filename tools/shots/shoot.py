@@ -15,6 +15,10 @@ import subprocess
 import tempfile
 
 LEVELS = range(1, 26)
+SPECIES = ["archaeopteryx", "babybrachiosaurus", "babydilophosaurus", "babyiguanadon", "babyplesiosaur", "babyraptor",
+           "babyrex", "babystegosaurus", "babytriceratops", "brachiosaurus", "brontosaurus", "dilophosaurus",
+           "giantpterodactyl", "gianttriceratops", "hypsilophodon", "iguanadon", "littlepterodactyl", "monoclonius",
+           "motherrex", "plesiosaur", "prenocephale", "raptor", "raptorking", "stegosaurus", "triceratops"]
 TOWERS = ["arrow_hut", "dual_arrow_hut", "poison_spear", "arrow_blaster", "power_arrow", "acid_spray", "toxic_spurt",
           "fire_hut", "torch_tosser", "fire_burner", "fire_burst", "fireball_launcher", "sun_tower", "tnt_tower",
           "stone_hut", "stone_javelin", "stone_ball", "stone_sniper", "multitarget", "earthshaker", "smasher",
@@ -176,9 +180,9 @@ def library(game, name):
     game("await library")
     game("frames 20")
     game.shot(f"{name}-dinos")
-    entries = [p for p in game.scene()["pictures"] if p["name"].startswith("library_dino")]
+    entries = [p for p in game.scene()["pictures"] if p["name"].startswith("dino library button")]
     if entries:
-        game.tap(entries[0]["x"], entries[0]["y"])
+        game.tap(entries[5]["x"], entries[5]["y"])
         game("frames 10")
         game.shot(f"{name}-dino-box")
         game.tap(1, 1)
@@ -186,7 +190,7 @@ def library(game, name):
     game("frames 10")
     for page in range(1, 6):
         game.shot(f"{name}-towers-{page}")
-        entries = [p for p in game.scene()["pictures"] if p["name"].startswith("library_tower")]
+        entries = [p for p in game.scene()["pictures"] if p["name"].startswith("tower library")]
         if entries:
             game.tap(entries[-1]["x"], entries[-1]["y"])
             game("frames 10")
@@ -242,27 +246,34 @@ def build_on(game, place, choice=0):
 
 
 def level_windows(game, name):
-    """A level's controls: the build ring, an offer's info box, a building's own ring, the pause and lose windows."""
+    """A level's controls: the build ring, a category, an offer's info box, a building's own ring and its upgrade's and
+    sale's boxes, then the pause and lose windows."""
     open_level(game, 5)
-    game("frames 30")
     slot = game.pictures("build_*")[8]
     game.tap(slot["x"], slot["y"])
     game("frames 10")
     game.shot(f"{name}-ring")
-    icon = game.pictures("icon_tower_*")[0]
-    game.tap(icon["x"], icon["y"])
-    game("frames 10")
-    game.shot(f"{name}-offer")
+    for step in ("category", "offer"):
+        icon = offers(game)[0]
+        game.tap(icon["x"], icon["y"])
+        game("frames 10")
+        game.shot(f"{name}-{step}")
     game.tap(icon["x"], icon["y"])
     game("frames 60")
     game.tap(slot["x"], slot["y"])
     game("frames 10")
     game.shot(f"{name}-building-ring")
+    # The first upgrade on the left, the sale on the right.
+    icons = offers(game) + game.pictures("*sell*")
+    for step, icon in (("upgrade", icons[0]), ("sale", icons[-1])):
+        game.tap(icon["x"], icon["y"])
+        game("frames 10")
+        game.shot(f"{name}-{step}")
     game.tap(1, 1)
     game.tap_picture("button_pause_*")
     game("frames 20")
     game.shot(f"{name}-pause")
-    game.tap_picture("button_ok_*") if game.pictures("button_ok_*") else game("back")
+    game("back")
     game("frames 20")
     for _ in range(8):
         game.tap(*START_WAVE)
@@ -288,6 +299,8 @@ def battle(game, name, level, rounds=24):
         game.tap(*START_WAVE)
         game("frames 90")
         if game.scene()["mode"] != "game" or game.pictures("button_continue*"):
+            game("frames 60")
+            game.shot(f"{name}-end")
             break
         if round_ % 6 == 5:
             game.shot(f"{name}-{round_ // 6 + 1}")
@@ -299,8 +312,12 @@ def scenes():
     yield "select-open", progress(), level_select
     yield "select-locked", progress(7, 3), level_select
     yield "shop", progress(), shop
-    yield "library", progress(**{"spawn_dino_" + k: True for k in []}), library
-    yield "level", progress(), level_windows
+    yield "library-first", progress(1), library
+    # Every species met, every other one still new, and every building open.
+    met = {f"spawn_dino_{key}": True for key in SPECIES} | {f"info_dino_{key}": True for key in SPECIES[::2]}
+    yield "library", progress(**met, **{f"info_tower_{key}": True for key in TOWERS}), library
+    yield "level", progress(**{f"info_tower_{key}": True for key in TOWERS}), level_windows
+    yield "win", progress(), lambda game, name: battle(game, name, 1, rounds=60)
     for level in LEVELS:
         yield f"map-{level:02}", progress(), lambda game, name, level=level: maps(game, name, level)
     for world in range(1, 6):
