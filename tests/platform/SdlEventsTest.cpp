@@ -10,6 +10,9 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID dev
 SDL_Event mouse(Uint32 type, Uint8 button, int x, int y, Uint32 device = 0) {
     return {.button = {.type = type, .which = device, .button = button, .x = x, .y = y}};
 }
+SDL_Event motion(int x, int y, Uint32 device) {
+    return {.motion = {.type = SDL_MOUSEMOTION, .which = device, .x = x, .y = y}};
+}
 SDL_Event key(SDL_Keycode code, Uint8 repeat = 0) {
     return {.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = code}}};
 }
@@ -40,7 +43,8 @@ std::string heard(const std::vector<SDL_Event>& delivered) {
 TEST(SdlEvents, OneTouchOrLeftClickIsExactlyOnePress) {
     // A phone sends every touch a second time as a mouse, and a desktop may send a click as a touch.
     EXPECT_EQ(heard({mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 500, 250, SDL_TOUCH_MOUSEID),
-                     finger(SDL_FINGERDOWN, 0, 0.5, 0.5), finger(SDL_FINGERMOTION, 0, 0.25, 0.5),
+                     finger(SDL_FINGERDOWN, 0, 0.5, 0.5), motion(250, 250, SDL_TOUCH_MOUSEID),
+                     finger(SDL_FINGERMOTION, 0, 0.25, 0.5),
                      mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 250, 250, SDL_TOUCH_MOUSEID),
                      finger(SDL_FINGERUP, 0, 0.25, 0.5)}),
               "down 1000,500; move 500,500; up 500,500; ");
@@ -74,6 +78,19 @@ TEST(SdlEvents, LeavingAndComingBackAreEachToldOnce) {
               "deactivate; activate; ");
     EXPECT_EQ(heard({window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_CLOSE)}), "deactivate; exit; ");
     EXPECT_EQ(heard({app(SDL_QUIT)}), "exit; ");
+    EXPECT_EQ(heard({app(SDL_APP_TERMINATING)}), "exit; ");
+}
+
+TEST(SdlEvents, APhoneInTheBackgroundIsNotDrawnOn) {
+    DisplaySurface surface;
+    AppLifecycle lifecycle;
+    SdlEvents events(surface, lifecycle, 1);
+    events.handle(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_FALSE(events.inBackground());
+    events.handle(app(SDL_APP_WILLENTERBACKGROUND));
+    EXPECT_TRUE(events.inBackground());
+    events.handle(app(SDL_APP_DIDENTERFOREGROUND));
+    EXPECT_FALSE(events.inBackground());
 }
 
 }  // namespace
