@@ -166,7 +166,9 @@ void addInfoBoxes(Catalogue& catalogue) {
     catalogue.add("box keterangan2", [] {
         return infoBox(134, {-47, 12}, {{Sign::damage, "Damage", {-54, 26}}, {Sign::speed, "Reload", {-54, 48}}});
     });
-    catalogue.add("box keterangan3", [] { return infoBox(106, {-33}, {}); });
+    // Sized to a title and four lines, it stands lower than its position, so that it clears the library's title and
+    // the row of buildings below it.
+    catalogue.add("box keterangan3", [] { return infoBox(84, {-26}, {}).shifted({0, 5}); });
 }
 
 void addTowerPages(Catalogue& catalogue) {
