@@ -91,14 +91,14 @@ Picture ringFrame() {
     });
 }
 
-// The game draws this at a fifth of its strength. Its dark ring shows on sand and snow, its white one on forest and
-// ash.
+// The game draws this at a fifth of its strength, so its rim is broad: the dark band shows on sand and snow, the white
+// one on forest and ash, and the blue inside cools even the palest ground.
 Picture rangeCircle() {
     constexpr double radius = 50;
     return painted(2 * radius, 2 * radius, [](Canvas& canvas) {
         canvas.fill(Path::circle({}, radius), 0x000820);
-        canvas.fill(Path::circle({}, radius - 1.8), 0xFFFFFF);
-        canvas.fill(Path::circle({}, radius - 4.2), Paint::radial({}, radius, {{0.3, 0xFFFFFF}, {0.95, 0x0080FF}}));
+        canvas.fill(Path::circle({}, radius - 3.5), 0xFFFFFF);
+        canvas.fill(Path::circle({}, radius - 6.5), Paint::radial({}, radius, {{0.2, 0x9CCCFF}, {0.9, 0x1470FF}}));
     });
 }
 
