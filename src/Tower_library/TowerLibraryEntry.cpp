@@ -1,5 +1,7 @@
 #include "Tower_library/TowerLibraryEntry.h"
 
+#include <algorithm>
+
 #include "Dino_library/Library.h"
 #include "upgrade_tower/Offer.h"
 
@@ -89,7 +91,11 @@ TowerLibraryEntry::TowerLibraryEntry(SceneNode& node, const Row& row)
         writeValue(texts.speed, {0, 42});
         writeLines(texts.description, {.at = {0, -30}, .scale = 0.4, .tint = blackInk}, 14);
     } else {
-        writeTitle(texts.name, -43);
-        writeLines(texts.description, {.at = {0, -16}, .scale = 0.4, .tint = blackInk}, 15);
+        // The lines stand in the middle of the room below the title, however many of them there are.
+        constexpr double spacing = 15, firstOfAll = -10;
+        const auto missing = std::ranges::count(texts.description, std::string_view());
+        writeTitle(texts.name, -29);
+        writeLines(texts.description, {.at = {0, firstOfAll + spacing * missing / 2}, .scale = 0.4, .tint = blackInk},
+                   spacing);
     }
 }

@@ -32,6 +32,10 @@ TEST(DinoLibrary, EveryCellHasItsOwnSpeciesAndPortraits) {
         game.tap(place);
         EXPECT_THAT(placesOf(portrait(2 * cell + 2)), ElementsAre(place));
         EXPECT_THAT(placesOf(box), ElementsAre(place + Point{0, row < 2 ? 143.0 : -143.0}));
+        // The box is only as wide as its longest text, which must still fit in it.
+        const Scene scene = Scene::capture();
+        for (const Scene::Item& text : scene.texts)
+            EXPECT_TRUE(scene.picture(box)->box.contains(text.box)) << text.name;
 
         // A species' key is its title in small letters, run together.
         std::string name = game.texts().at(0);

@@ -104,6 +104,28 @@ TEST(TowerLibrary, EveryBoxShowsTheFixedTextsOfItsBuilding) {
     }
 }
 
+// A stone's or a pile's box holds its title and up to four lines, and leaves the row of buildings below it clear.
+TEST(TowerLibrary, ARowBoxHoldsItsTextsAboveTheRow) {
+    TestGame game(GameMode::library, allUnlocked());
+    openPage(game, 4);
+    for (int page = 4; page <= 5; ++page) {
+        for (const Point entry : {Point{284, 310}, {384, 310}, {484, 310}}) {
+            SCOPED_TRACE(testing::PrintToString(std::pair(page, entry)));
+            game.tap(entry);
+            const Scene scene = Scene::capture();
+            const Rect box = scene.picture("box keterangan3")->box;
+            for (const Scene::Item& text : scene.texts) EXPECT_TRUE(box.contains(text.box)) << text.name;
+            for (const Scene::Item& picture : scene.pictures) {
+                if (picture.at.y == entry.y) {
+                    EXPECT_FALSE(box.overlaps(picture.box)) << picture.name;
+                }
+            }
+            game.tap(entry);
+        }
+        game.tap(nextArrow);
+    }
+}
+
 TEST(TowerLibrary, ANewPlayerHasOnlyTheHuts) {
     TestGame game(GameMode::library);
     openPage(game, 2);

@@ -91,14 +91,30 @@ Picture ringFrame() {
     });
 }
 
-// The game draws this at a fifth of its strength. Its dark ring shows on sand and snow, its white one on forest and
-// ash.
+// The game draws this at a fifth of its strength, so its rim is broad: the dark band shows on sand and snow, the white
+// one on forest and ash, and the blue inside cools even the palest ground.
 Picture rangeCircle() {
     constexpr double radius = 50;
     return painted(2 * radius, 2 * radius, [](Canvas& canvas) {
         canvas.fill(Path::circle({}, radius), 0x000820);
-        canvas.fill(Path::circle({}, radius - 1.8), 0xFFFFFF);
-        canvas.fill(Path::circle({}, radius - 4.2), Paint::radial({}, radius, {{0.3, 0xFFFFFF}, {0.95, 0x0080FF}}));
+        canvas.fill(Path::circle({}, radius - 3.5), 0xFFFFFF);
+        canvas.fill(Path::circle({}, radius - 6.5), Paint::radial({}, radius, {{0.2, 0x9CCCFF}, {0.9, 0x1470FF}}));
+    });
+}
+
+// The javelin tower and the ball tower are alike when small, so their tiles also show what each throws.
+void missileBadge(Canvas& canvas, Building building) {
+    if (building != Building::stoneJavelin && building != Building::stoneBall) return;
+    canvas.placed({.at = {8.5, 8}, .scale = 0.88}, [&] {
+        canvas.shaded(Path::circle({}, 7.2), 0xFFF3D0, 1.2, 1);
+        if (building == Building::stoneBall) {
+            canvas.shaded(Path::circle({0.3, 0.3}, 4.6), stoneColour, 1.6, 0.9);
+            canvas.fill(Path::circle({-1.5, -1.4}, 1.1), Colour(0xFFFFFF).alpha(0.8));
+        } else {
+            canvas.shaded(Path::taper({{-5.2, 5.2}, {2, -2}}, {1.5, 1.5}), woodColour, 0.6, 0.7);
+            const Path head = Path::roundedPolygon({{0, -4.6}, {2.1, 0.6}, {0, 2.2}, {-2.1, 0.6}}, 0.5);
+            canvas.shaded(head.rotated(std::numbers::pi / 4).moved({3.3, -3.3}), 0xDCE4EE, 0.9, 0.7);
+        }
     });
 }
 
@@ -117,7 +133,12 @@ Picture buildingIcon(Building building, bool lit) {
     // A firm line and a halo part it from a backdrop of its own line's colour.
     const Picture haloed = shadowed(outlined(figure, 0.4), 2, {}, 0xFFFBE0);
     return iconTile(
-        iconSize, backdropOf(building), lit, [&](Canvas& canvas) { canvas.draw(haloed); }, iconDensity);
+        iconSize, backdropOf(building), lit,
+        [&](Canvas& canvas) {
+            canvas.draw(haloed);
+            missileBadge(canvas, building);
+        },
+        iconDensity);
 }
 
 Picture categoryIcon(Category category, bool lit) {

@@ -43,15 +43,17 @@ Picture pauseBoard() {
     return window(frame, 1, [&](Canvas& canvas) { titleSign(canvas, Box::around({0, frame.top}, 176, 48), "PAUSED"); });
 }
 
-// The game lays the five berries at y = 64, round x = 2, and the button at y = 154.
+// The game lays the five berries at y = 64, round x = 2, the badge at y = 74 and the button at y = 154. From the
+// scene down, the caption, the berries, the badge and the button each have a band of their own, and the frame's
+// bottom pole runs below the button.
 Picture winWindow() {
-    constexpr Box frame{-180, -128, 180, 158};
+    constexpr Box frame{-180, -128, 180, 190};
     return window(frame, 5, [&](Canvas& canvas) {
-        inset(canvas, {-156, -112, 156, 40}, paintFeast);
+        inset(canvas, {-156, -112, 156, 10}, paintFeast);
+        letter(canvas, "BERRIES SAVED", {2, 22}, {.size = 15, .colour = darkWoodColour, .tracking = 1});
         const Box shelf = Box::around({2, 63}, 318, 60);
         castShadow(canvas, Path::rect(shelf, 6));
         plank(canvas, shelf, 12);
-        letter(canvas, "BERRIES SAVED", {2, 111}, {.size = 17, .colour = darkWoodColour, .tracking = 1});
         banner(canvas, Box::around({0, frame.top - 2}, 270, 58), "VICTORY!", 0x3FA535);
     });
 }
@@ -65,15 +67,15 @@ Picture loseWindow() {
     });
 }
 
-// It hangs below its position, where it covers the caption of the berries rather than the berries.
+// It hangs below its position, in the band between the berries and the button, so that it covers neither.
 Picture perfectBadge() {
-    return painted(280, 70,
+    return painted(250, 56,
                    [](Canvas& canvas) {
-                       banner(canvas, Box::centred(206, 31), "PERFECT!", 0xD8343C);
+                       banner(canvas, Box::centred(184, 25), "PERFECT!", 0xD8343C);
                        for (const double side : {-1.0, 1.0})
-                           drawSign(canvas, Sign::star, {side * 76, 0}, 28, side * 0.3);
+                           drawSign(canvas, Sign::star, {side * 70, 0}, 21, side * 0.3);
                    })
-        .shifted({2, 37});
+        .shifted({2, 36});
 }
 
 Picture savedBerry() { return shadowed(signPicture(Sign::berry, berrySize), 3, {}, 0xFFE680); }

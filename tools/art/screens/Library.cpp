@@ -139,8 +139,9 @@ struct Statistic {
 };
 
 // The game shows an info box half as large again. A rule is drawn across it at each of the heights `rules`.
-Picture infoBox(double height, const std::vector<double>& rules, const std::vector<Statistic>& statistics) {
-    const Box box = Box::centred(144, height);
+Picture infoBox(double height, const std::vector<double>& rules, const std::vector<Statistic>& statistics,
+                double width = 144) {
+    const Box box = Box::centred(width, height);
     return painted(box.width() + 12, height + 14, [&](Canvas& canvas) {
         wood(canvas, Path::hewn(box.grown(3.5), 7, 0.8, 2), 2, darkWoodColour, 2);
         canvas.inked(Path::rect(box, 4), Paint::radial({}, 110, 0xFFFAE8, 0xF8E6BC), 0.7);
@@ -157,16 +158,20 @@ Picture infoBox(double height, const std::vector<double>& rules, const std::vect
 }
 
 void addInfoBoxes(Catalogue& catalogue) {
+    // The boxes of the outer columns open beside the board's side poles, so this one is no wider than the longest name.
     catalogue.add("status library dino box", [] {
         return infoBox(134, {-47, 19},
-                       {{Sign::heart, "Health", {-60, -34}},
-                        {Sign::armour, "Armor", {-60, -14}},
-                        {Sign::speed, "Speed", {-60, 6}}});
+                       {{Sign::heart, "Health", {-55, -34}},
+                        {Sign::armour, "Armor", {-55, -14}},
+                        {Sign::speed, "Speed", {-55, 6}}},
+                       132);
     });
     catalogue.add("box keterangan2", [] {
         return infoBox(134, {-47, 12}, {{Sign::damage, "Damage", {-54, 26}}, {Sign::speed, "Reload", {-54, 48}}});
     });
-    catalogue.add("box keterangan3", [] { return infoBox(106, {-33}, {}); });
+    // Sized to a title and four lines, it stands lower than its position, so that it clears the library's title and
+    // the row of buildings below it.
+    catalogue.add("box keterangan3", [] { return infoBox(84, {-26}, {}).shifted({0, 5}); });
 }
 
 void addTowerPages(Catalogue& catalogue) {
