@@ -1,10 +1,12 @@
 // The benchmarks: a table of scenes, each timed by Google Benchmark, and the goals that their figures are held to.
 //
-//     build/bench [--benchmark_filter=REGEX] [any other option of Google Benchmark]
+//     SDL_VIDEODRIVER=offscreen build/bench [--benchmark_filter=REGEX] [any other option of Google Benchmark]
 //
-// Drawing needs OpenGL. With no display, SDL_VIDEODRIVER=offscreen gives it; the scenes that draw use it anyway, and
-// the screen tour uses whichever driver SDL picks. After the scenes comes a table of the goals that were measured, and
-// the run fails if one is missed. The tour plays in real time and takes a couple of minutes.
+// Drawing needs OpenGL. The scenes that draw always use SDL's offscreen driver, and the screen tour whichever driver
+// SDL picks, so without a display it needs the setting above. After the scenes comes a table of the goals that were
+// measured, and the run fails if one is missed. The tour plays in real time and takes some four minutes, so
+// `--benchmark_filter=-tour` leaves it out. The figures depend on the machine and on what else it is doing, which is
+// why `./test` does not run this.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -95,7 +97,11 @@ void tourScreens(benchmark::State& state, int changes) {
     const auto slowest = std::ranges::max_element(tour.levelBuilds, {}, &ScreenTour::Build::seconds);
     const std::span resident = std::span(tour.residentAfterChange).subspan(1);
     const std::size_t half = resident.size() / 2;
+    std::vector<double> builds(tour.levelBuilds.size());
+    std::ranges::transform(tour.levelBuilds, builds.begin(), &ScreenTour::Build::seconds);
+    std::ranges::nth_element(builds, builds.begin() + builds.size() / 2);
     state.counters["build_s"] = slowest->seconds;
+    state.counters["median_build_s"] = builds[builds.size() / 2];
     state.counters["peak_MB"] = tour.peakResident / megabyte;
     state.counters["first_half_MB"] = highest(resident.first(half)) / megabyte;
     state.counters["second_half_MB"] = highest(resident.subspan(half)) / megabyte;
