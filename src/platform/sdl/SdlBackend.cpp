@@ -123,9 +123,17 @@ void SdlBackend::deliverEvents() {
 }
 
 void SdlBackend::deliverImages() {
-    while (!loads.empty() && loads.front().pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        Load load = std::move(loads.front());
-        loads.pop_front();
+    // As each is done, so that a small image need not wait for a big one, and its decoded pixels are freed sooner.
+    std::vector<Load> done;
+    for (auto load = loads.begin(); load != loads.end();) {
+        if (load->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++load;
+            continue;
+        }
+        done.push_back(std::move(*load));
+        load = loads.erase(load);
+    }
+    for (Load& load : done) {
         const PixelImage image{++lastImageId};
         renderer.upload(image, *load.pixels.get(), load.filtering);
         load.done(image);
