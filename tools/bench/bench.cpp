@@ -28,6 +28,8 @@ constexpr int warmUpFrames = 600;
 constexpr int tourChanges = 100;
 constexpr double megabyte = 1 << 20;
 
+double megabytes(long bytes) { return static_cast<double>(bytes) / megabyte; }
+
 void runFrames(benchmark::State& state, int dinosaurs) {
     HeadlessGame game;
     CrowdedLevel level(game, lateLevel);
@@ -37,7 +39,7 @@ void runFrames(benchmark::State& state, int dinosaurs) {
     state.counters["frames/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     // The game's own memory, with no pictures decoded.
-    state.counters["resident_MB"] = residentNow() / megabyte;
+    state.counters["resident_MB"] = megabytes(residentNow());
 }
 
 // Draws the same crowded frame over and over, by turns through the game's scene and renderer and straight from its
@@ -99,12 +101,13 @@ void tourScreens(benchmark::State& state, int changes) {
     const std::size_t half = resident.size() / 2;
     std::vector<double> builds(tour.levelBuilds.size());
     std::ranges::transform(tour.levelBuilds, builds.begin(), &ScreenTour::Build::seconds);
-    std::ranges::nth_element(builds, builds.begin() + builds.size() / 2);
+    const auto middle = builds.begin() + std::ssize(builds) / 2;
+    std::ranges::nth_element(builds, middle);
     state.counters["build_s"] = slowest->seconds;
-    state.counters["median_build_s"] = builds[builds.size() / 2];
-    state.counters["peak_MB"] = tour.peakResident / megabyte;
-    state.counters["first_half_MB"] = highest(resident.first(half)) / megabyte;
-    state.counters["second_half_MB"] = highest(resident.subspan(half)) / megabyte;
+    state.counters["median_build_s"] = *middle;
+    state.counters["peak_MB"] = megabytes(tour.peakResident);
+    state.counters["first_half_MB"] = megabytes(highest(resident.first(half)));
+    state.counters["second_half_MB"] = megabytes(highest(resident.subspan(half)));
     state.SetLabel("slowest level " + std::to_string(slowest->level) + ", " + tour.openGlRenderer + ", audio " +
                    tour.audioDriver);
 }
