@@ -9,13 +9,13 @@ namespace {
 constexpr std::array<std::string_view, 6> modeNames{"menu", "story", "levelselect", "shop", "library", "game"};
 constexpr int awaitLimit = 1000;
 
+}  // namespace
+
 // The world is empty during the intro.
 bool screenStands(GameMode mode) {
     return Gamevars.gamemode == mode && Functions.world && !Functions.world->node.children().empty() &&
            !LoadPage::anyShowing();
 }
-
-}  // namespace
 
 std::string_view nameOf(GameMode mode) { return modeNames[static_cast<std::size_t>(mode)]; }
 

@@ -12,6 +12,9 @@
 std::string_view nameOf(GameMode mode);
 std::optional<GameMode> gameModeNamed(std::string_view name);
 
+// That screen is built and no curtain is left.
+bool screenStands(GameMode mode);
+
 // The folder of the running program, which holds the atlases.
 std::filesystem::path programFolder();
 

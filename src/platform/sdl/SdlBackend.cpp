@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/FrameClock.h"
 
@@ -20,6 +23,23 @@ bool isTouchDevice() {
         if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(index)) == SDL_TOUCH_DEVICE_DIRECT) return true;
     }
     return false;
+}
+
+// Every screen change frees images of many megabytes and makes new ones. By default glibc soon comes to keep such
+// blocks in its heap once they are freed, and the game grows with each change; a fixed threshold gives each one memory
+// of its own, which goes back to the system as soon as it is freed.
+void returnLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
+
+// What the smaller blocks of the last screen left free between those still in use.
+void returnFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // The largest size of exactly the field's shape that fits comfortably.
@@ -74,6 +94,7 @@ SdlBackend::SdlBackend(std::string title, const Rect& field, std::span<const Sou
       renderer(*window, true),
       audio(sounds),
       events(surface, lifecycle, densityOf(*window, renderer)) {
+    returnLargeBlocks();
     surface.width = renderer.size().x;
     surface.height = renderer.size().y;
     // Now, so that the loading threads do not race to start the decoder.
@@ -123,11 +144,20 @@ void SdlBackend::deliverEvents() {
 }
 
 void SdlBackend::deliverImages() {
-    while (!loads.empty() && loads.front().pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        Load load = std::move(loads.front());
-        loads.pop_front();
+    // As each is done, so that a small image need not wait for a big one, and its decoded pixels are freed sooner.
+    std::vector<Load> done;
+    for (auto load = loads.begin(); load != loads.end();) {
+        if (load->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++load;
+            continue;
+        }
+        done.push_back(std::move(*load));
+        load = loads.erase(load);
+    }
+    for (Load& load : done) {
         const PixelImage image{++lastImageId};
         renderer.upload(image, *load.pixels.get(), load.filtering);
         load.done(image);
     }
+    if (!done.empty() && loads.empty()) returnFreePages();
 }
