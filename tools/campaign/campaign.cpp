@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "active_skills/Effect_active1.h"
 #include "campaign/CarelessPlayer.h"
 #include "campaign/GoodPlayer.h"
 #include "campaign/Menus.h"
@@ -54,13 +55,17 @@ Options parseOptions(std::span<char*> arguments) {
     return options;
 }
 
-// Keeps the screen of the moment when the most things are on the field: dinosaurs, buildings, shots and effects.
+// Keeps the screen of the moment when the most things are on the field: dinosaurs, buildings, shots and effects. A
+// lightning bolt, which lasts only a moment, counts as a crowd, so that the skills show too.
 class BusiestMoment {
 public:
     BusiestMoment(OffscreenCanvas& canvas, std::filesystem::path file) : canvas(canvas), file(std::move(file)) {}
 
     void operator()() {
-        const std::size_t things = Functions.world->classAll<EntityComponent>().size();
+        constexpr std::size_t boltWorth = 30;
+        const WorldComponent& world = *Functions.world;
+        const std::size_t things =
+            world.classAll<EntityComponent>().size() + boltWorth * world.classAll<Effect_active1>().size();
         if (things <= most) return;
         most = things;
         canvas.writePng(file);
