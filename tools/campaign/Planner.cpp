@@ -16,8 +16,8 @@ const BuildingStats* parentOf(const BuildingStats& node) {
     return node.towerMode > 1 ? &statsOf(node.kind, node.towerMode / 2) : nullptr;
 }
 
-std::ptrdiff_t sameKindElsewhere(const Layout& layout, std::size_t slot, BuildingKind kind) {
-    std::ptrdiff_t count = 0;
+int sameKindElsewhere(const Layout& layout, std::size_t slot, BuildingKind kind) {
+    int count = 0;
     for (std::size_t other = 0; other < layout.size(); ++other) {
         if (other != slot && layout[other] && layout[other]->kind == kind) ++count;
     }
