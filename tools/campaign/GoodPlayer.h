@@ -7,7 +7,9 @@
 // on what is best value, else calls the next wave early if that is safe.
 class GoodPlayer final : public Player {
 public:
-    explicit GoodPlayer(HeadlessGame& game) : Player(game), planner(slots) {}
+    explicit GoodPlayer(HeadlessGame& game, bool varied = false) : Player(game), planner(slots) {
+        planner.varied = varied;
+    }
 
 private:
     void act() override;

@@ -16,6 +16,14 @@ const BuildingStats* parentOf(const BuildingStats& node) {
     return node.towerMode > 1 ? &statsOf(node.kind, node.towerMode / 2) : nullptr;
 }
 
+int sameKindElsewhere(const Layout& layout, std::size_t slot, BuildingKind kind) {
+    int count = 0;
+    for (std::size_t other = 0; other < layout.size(); ++other) {
+        if (other != slot && layout[other] && layout[other]->kind == kind) ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 int Project::coinsToStart() const { return sells ? price : Offer::of(firstStep->key).price; }
@@ -39,8 +47,8 @@ std::optional<Project> Planner::bestProject(int wave) const {
             if (!project) continue;
             changed[slot] = project->goal;
             const double gain = gainOf(Defence(survey, changed), strengthsNow, wave);
-            const double value =
-                gain / (project->price + impatience * std::max(project->price - Gamevars.gamemoney, 0));
+            double value = gain / (project->price + impatience * std::max(project->price - Gamevars.gamemoney, 0));
+            if (varied) value /= 1.0 + sameKindElsewhere(layout, slot, project->goal->kind);
             if (gain < (project->sells ? leastGainToSell : leastGain) || value <= bestValue) continue;
             best = project;
             bestValue = value;

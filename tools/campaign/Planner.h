@@ -31,6 +31,9 @@ public:
     // What is left of a project after a step, if anything.
     std::optional<Project> continuationOf(const Project& project) const;
 
+    // Values a building less for each other of its kind on the field, so that the field shows every kind of building.
+    bool varied = false;
+
 private:
     Layout currentLayout() const;
     std::optional<Project> projectFor(std::size_t slot, const BuildingStats* standing, const BuildingStats& goal) const;

@@ -26,6 +26,7 @@ LevelResult Player::play() {
             act();
         }
         game.framesUntil(isOver, framesBetweenLooks);
+        if (onLook && !isOver()) onLook();
     }
     return {.level = Gamevars.gamelevel,
             .fruits = std::max(Gamevars.playerlife, 0),

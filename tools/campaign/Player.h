@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "drive/Hand.h"
@@ -25,6 +26,9 @@ public:
 
     // Until the level is won or lost. Throws if it never ends.
     LevelResult play();
+
+    // Called after each look while the level goes on, to watch it.
+    std::function<void()> onLook;
 
 protected:
     // Looks at the field and does at most one thing.

@@ -5,6 +5,8 @@
 
 Each scene starts a fresh game with its own saved progress, finds the controls it taps by their picture names in the
 answer to `scene`, and writes SIZE/NAME.png. The same build gives the same pictures, since the game is seeded.
+The scene "campaign" has build/campaign play every level with every kind of building and shoot the busiest moment of
+each world's last level, as SIZE/battle-LL.png.
 """
 
 import argparse
@@ -169,7 +171,7 @@ def shop(game, name):
     game.tap_picture("icon_shop_*", pick=3)
     game("frames 10")
     game.shot(f"{name}-chosen")
-    game.tap(498, 444)
+    game.tap_picture("button_buy_*")
     game("frames 30")
     game.shot(f"{name}-bought")
 
@@ -344,6 +346,10 @@ def main():
             finally:
                 game.close()
             print(size, name, flush=True)
+        if fnmatch.fnmatchcase("campaign", arguments.only):
+            subprocess.run([str(arguments.build.absolute() / "campaign"), "--shots", str(out), "--size", size],
+                           check=True, stdout=subprocess.DEVNULL)
+            print(size, "campaign", flush=True)
 
 
 if __name__ == "__main__":

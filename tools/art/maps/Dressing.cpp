@@ -143,8 +143,10 @@ void markEntrances(Stage& stage, const Land& land) {
     const Sprite& crag = stage.cast(prop(scenery::crag, land.climate.stone).sized(0.9));
     const Sprite& tusk = stage.cast(prop(scenery::tusk()).sized(0.7));
     for (const Waypoint& entrance : land.layout.entrances) {
-        // The taller marks go on whichever side of the road is further back.
-        const double back = entrance.heading.x < 0 ? 1 : -1, ahead = entrance.runsAcross() ? 0 : 40;
+        // The taller marks go on whichever side of the road is further back, and from the top they go low enough to
+        // stand clear of the panels there.
+        const double back = entrance.heading.x < 0 ? 1 : -1;
+        const double ahead = entrance.runsAcross() ? 0 : entrance.heading.y > 0 ? 62 : 40;
         stage.feature(pole, entrance.beside(ahead + 44, back * (roadHalfWidth + 8)), 22);
         stage.feature(crag, entrance.beside(ahead + 6, back * (roadHalfWidth + 14)), 24);
         stage.feature(tusk, entrance.beside(ahead + 34, -back * (roadHalfWidth + 26)), 20);

@@ -148,8 +148,11 @@ void paintBridges(Canvas& canvas, const Land& land) {
 void paintArrows(Canvas& canvas, const Land& land) {
     constexpr Colour ochre = 0xD0402A, chalk = 0xFFF4DC;
     for (const Waypoint& entrance : land.layout.entrances) {
-        // Along the top and the bottom of the map they would lie under the controls.
-        const double start = entrance.runsAcross() ? 14 : entrance.heading.y > 0 ? 46 : 68;
+        // Along the top and the bottom of the map they would lie under the controls, and so would they by the right
+        // edge below the wave panel, where the START WAVE sign and the wave button stand. From the top they start below
+        // the raspberry of the lives panel, the lowest of the panels.
+        const bool byWaveButton = entrance.heading.x < 0 && entrance.at.y > 320;
+        const double start = byWaveButton ? 80 : entrance.runsAcross() ? 14 : entrance.heading.y > 0 ? 56 : 68;
         for (int i = 0; i < 3; ++i) {
             const auto corner = [&](double ahead, double right) {
                 return entrance.beside(start + i * 15 + ahead, right);
