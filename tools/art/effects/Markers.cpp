@@ -47,21 +47,32 @@ void ice(Canvas& canvas, Frame frame) {
     }
 }
 
-// Flyers are rooted too, so no soil is shown.
+// Flyers are rooted too, so no soil is shown. The roots stay at the feet, a pair of hooked shoots round each one and
+// a thin runner in front, so the body above them shows however many stand rooted in a row.
 void roots(Canvas& canvas, Frame frame) {
+    const Material runner = Material(kit::timber).glowing(0.25).inked(0.8);
+    const Material shoot = Material(0xB87C40).faded(0x8FD83C, {0, 3, 0}, {0, 11, 0}).glowing(0.25).inked(0.8);
     Model model;
     for (const double side : {-1, 1}) {
-        const Transform foot = at({side * 13, 0, 2}).stretched({-side, 1, 1});
-        kit::tendril(model, foot.pitched(26 + 7 * frame.wave(side * 0.2)).scaled(0.7), 1 + 0.08 * frame.wave(0.25));
-    }
-    for (const double side : {-1, 1}) {
-        const double writhe = side * frame.wave();
+        // The outer shoot hooks in over the foot and the inner one out, so they grip it from both sides.
+        for (const auto& [across, height, hook] : {std::tuple{17.0, 12.5, -1.0}, {6.0, 9.0, 1.0}}) {
+            const double x = side * across, bend = side * hook, sway = frame.wave(side * 0.2 + across * 0.03);
+            model.newSolid();
+            model.curve({{{x, 0, 2}, 1.35},
+                         {{x - bend * 0.8, height * 0.5, 2}, 1.05},
+                         {{x + bend * (1.2 + 0.6 * sway), height, 2}, 0.75},
+                         {{x + bend * (3.2 + 0.9 * sway), height * 0.92, 2}, 0.5},
+                         {{x + bend * (3.8 + 0.9 * sway), height * 0.72, 2}, 0.25}},
+                        shoot);
+        }
+        // A runner ties the pair together along the ground, leaving the middle open.
+        const double writhe = side * frame.wave(0.25);
         model.newSolid();
-        model.curve({{{side * 13, 0, 4}, 2.5},
-                     {{side * 6, 4 + writhe, 8}, 2},
-                     {{side * -3, 2, 9 + side}, 1.6},
-                     {{side * -9, 7 + writhe, 7}, 0.6}},
-                    Material(kit::timber).glowing(0.25).inked(0.8));
+        model.curve({{{side * 18, 0.5, 3}, 1.1},
+                     {{side * 13, 1.5 + 0.7 * writhe, 6}, 0.9},
+                     {{side * 8, 0.5, 6}, 0.7},
+                     {{side * 3.5, 1.5 + 0.7 * writhe, 4}, 0.3}},
+                    runner);
     }
     canvas.draw(render(model, {.ink = 0.8}), {{0, -2}});
 }
