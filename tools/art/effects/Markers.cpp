@@ -77,14 +77,15 @@ void roots(Canvas& canvas, Frame frame) {
     canvas.draw(render(model, {.ink = 0.8}), {{0, -2}});
 }
 
+// A thin whiff that rises at the flanks and over the head, so the body shows through it.
 void stink(Canvas& canvas, Frame frame) {
     for (int wisp = 0; wisp < 3; ++wisp) {
-        const double age = frame.phase(0.12 + wisp / 3.0), size = 3.4 * swell(age);
-        const Vec2 centre{(wisp - 1) * (12 + age * 4), -10 - age * 18 - (wisp == 1 ? 8 : 0)};
-        canvas.layer(0.85, [&] {
+        const double age = frame.phase(0.12 + wisp / 3.0), size = 2.9 * swell(age);
+        const Vec2 centre{(wisp - 1) * (14 + age * 4), -12 - age * 16 - (wisp == 1 ? 10 : 0)};
+        canvas.layer(0.55, [&] {
             strokes::cloud(
                 canvas, {{centre + Vec2{-size, 1}, size * 0.75}, {centre + Vec2{size, 1}, size * 0.7}, {centre, size}},
-                0xDDE066, 0xA8A83A, 0x4A3A1E);
+                0xE4E87A, 0xB4B44A, 0x6E6030);
         });
     }
     // A split shield says what the stink does.
