@@ -1,6 +1,5 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 
 #include <cmath>
@@ -10,17 +9,6 @@
 namespace {
 
 constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_RGBA32;
-
-// Colours are kept multiplied by their alpha, so that filtering brings no dark fringe in from the clear pixels.
-void premultiply(SDL_Surface& surface) {
-    for (int row = 0; row < surface.h; ++row) {
-        auto* first = static_cast<SDL_Color*>(surface.pixels) + std::ptrdiff_t{row} * surface.pitch / 4;
-        for (SDL_Color& pixel : std::span(first, surface.w)) {
-            if (pixel.a == SDL_ALPHA_OPAQUE) continue;
-            for (Uint8* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
-        }
-    }
-}
 
 SDL_Color premultiplied(Colour colour) {
     const auto byte = [&](float channel) { return static_cast<Uint8>(channel * colour.a * 255); };
@@ -68,16 +56,6 @@ SDL_Rect toSdl(const Rect& rect) {
 
 }  // namespace
 
-SdlSurface decodeImage(const std::filesystem::path& file) {
-    const std::string failure = "Cannot load " + file.string();
-    SdlSurface pixels(orThrow(IMG_Load(file.c_str()), failure));
-    if (pixels->format->format != pixelFormat) {
-        pixels.reset(orThrow(SDL_ConvertSurfaceFormat(pixels.get(), pixelFormat, 0), failure));
-    }
-    premultiply(*pixels);
-    return pixels;
-}
-
 SdlRenderer::SdlRenderer(SDL_Window& window, bool vsync)
     : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0))) {
     // SDL's own software renderer crashes on large textured triangles.
@@ -96,10 +74,25 @@ Point SdlRenderer::size() const {
 }
 
 void SdlRenderer::upload(PixelImage image, SDL_Surface& pixels, Filtering filtering) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
+    startUpload(image, {pixels.w, pixels.h});
+    uploadRows(image, 0, pixels.h, pixels.pixels, pixels.pitch);
+    finishUpload(image, filtering);
+}
+
+void SdlRenderer::startUpload(PixelImage image, SDL_Point size) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     textures[image.id].handle.reset(orThrow(texture, "Cannot make a texture"));
-    textures[image.id].size = {1.0 * pixels.w, 1.0 * pixels.h};
-    if (SDL_UpdateTexture(texture, nullptr, pixels.pixels, pixels.pitch) != 0) throw sdlError("Cannot fill a texture");
+    textures[image.id].size = {1.0 * size.x, 1.0 * size.y};
+}
+
+void SdlRenderer::uploadRows(PixelImage image, int top, int rows, const void* pixels, int pitch) {
+    GpuTexture& texture = textures.at(image.id);
+    const SDL_Rect band{0, top, static_cast<int>(texture.size.x), rows};
+    if (SDL_UpdateTexture(texture.handle.get(), &band, pixels, pitch) != 0) throw sdlError("Cannot fill a texture");
+}
+
+void SdlRenderer::finishUpload(PixelImage image, Filtering filtering) {
+    SDL_Texture* texture = textures.at(image.id).handle.get();
     SDL_SetTextureBlendMode(texture, premultipliedBlending());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     if (filtering == Filtering::mipmapped) addMipmaps(*renderer, *texture);
