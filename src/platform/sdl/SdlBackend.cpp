@@ -154,13 +154,16 @@ void SdlBackend::deliverImages() {
         for (PngStream::Band& band : bands) {
             const int pitch = static_cast<int>(band.pixels.size()) / band.rows;
             renderer.uploadRows(load->image, band.top, band.rows, band.pixels.data(), pitch);
+            if (load->filtering == Filtering::mipmapped) {
+                load->keptRows.insert(load->keptRows.end(), band.pixels.begin(), band.pixels.end());
+            }
             load->pixels.recycle(std::move(band.pixels));
         }
         if (!load->pixels.finished()) {
             ++load;
             continue;
         }
-        renderer.finishUpload(load->image, load->filtering);
+        renderer.finishUpload(load->image, load->filtering, load->keptRows);
         done.emplace_back(load->image, std::move(load->done));
         load = loads.erase(load);
     }

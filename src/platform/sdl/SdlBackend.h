@@ -41,6 +41,8 @@ private:
         std::function<void(PixelImage)> done;
         // Once its texture is made.
         PixelImage image{};
+        // The rows so far, kept only to make mipmaps from.
+        std::vector<Uint8> keptRows;
     };
 
     void deliverEvents();

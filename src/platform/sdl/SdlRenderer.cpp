@@ -31,17 +31,48 @@ Function* glFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+// Half the size each way, each pixel the mean of four.
+std::vector<Uint8> halved(std::span<const Uint8> pixels, SDL_Point& size) {
+    const SDL_Point from = size;
+    size = {std::max(1, from.x / 2), std::max(1, from.y / 2)};
+    std::vector<Uint8> smaller(std::size_t(size.x) * size.y * 4);
+    const auto at = [&](int x, int y, int channel) {
+        const std::size_t pixel = std::size_t(std::min(y, from.y - 1)) * from.x + std::min(x, from.x - 1);
+        return unsigned{pixels[pixel * 4 + channel]};
+    };
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const unsigned sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                     at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                smaller[(std::size_t(y) * size.x + x) * 4 + channel] = static_cast<Uint8>((sum + 2) / 4);
+            }
+        }
+    }
+    return smaller;
+}
+
 // SDL has no call for this. It is only done with desktop OpenGL; elsewhere the texture keeps its linear filtering.
-void addMipmaps(SDL_Renderer& renderer, SDL_Texture& texture) {
+// The smaller copies are made here rather than by the driver, which with software OpenGL stalls the frame for a
+// tenth of a second on each.
+void addMipmaps(SDL_Renderer& renderer, SDL_Texture& texture, std::span<const Uint8> pixels, SDL_Point size) {
     if (std::string_view(infoOf(renderer).name) != "opengl" || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0)
         return;
-    const auto generate = glFunction<void(GLenum)>("glGenerateMipmap");
     const auto set = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (generate && set && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
+    const auto store = glFunction<void(GLenum, GLint)>("glPixelStorei");
+    const auto image =
+        glFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
+    if (set && store && image) {
         // Smaller copies than these would bleed between neighbours in the atlas; the bias keeps letters crisp.
-        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+        constexpr int smallest = 2;
+        store(GL_UNPACK_ROW_LENGTH, 0);
+        std::vector<Uint8> level(pixels.begin(), pixels.end());
+        for (int number = 1; number <= smallest; ++number) {
+            level = halved(level, size);
+            image(GL_TEXTURE_2D, number, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        }
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallest);
         set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.7F);
-        generate(GL_TEXTURE_2D);
         set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     }
     SDL_GL_UnbindTexture(&texture);
@@ -76,7 +107,9 @@ Point SdlRenderer::size() const {
 void SdlRenderer::upload(PixelImage image, SDL_Surface& pixels, Filtering filtering) {
     startUpload(image, {pixels.w, pixels.h});
     uploadRows(image, 0, pixels.h, pixels.pixels, pixels.pitch);
-    finishUpload(image, filtering);
+    if (filtering == Filtering::mipmapped && pixels.pitch != pixels.w * 4)
+        throw std::invalid_argument("Rows with gaps");
+    finishUpload(image, filtering, {static_cast<const Uint8*>(pixels.pixels), std::size_t(pixels.pitch) * pixels.h});
 }
 
 void SdlRenderer::startUpload(PixelImage image, SDL_Point size) {
@@ -91,11 +124,14 @@ void SdlRenderer::uploadRows(PixelImage image, int top, int rows, const void* pi
     if (SDL_UpdateTexture(texture.handle.get(), &band, pixels, pitch) != 0) throw sdlError("Cannot fill a texture");
 }
 
-void SdlRenderer::finishUpload(PixelImage image, Filtering filtering) {
+void SdlRenderer::finishUpload(PixelImage image, Filtering filtering, std::span<const Uint8> allRows) {
     SDL_Texture* texture = textures.at(image.id).handle.get();
     SDL_SetTextureBlendMode(texture, premultipliedBlending());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (filtering == Filtering::mipmapped) addMipmaps(*renderer, *texture);
+    const Point size = textures.at(image.id).size;
+    if (filtering == Filtering::mipmapped) {
+        addMipmaps(*renderer, *texture, allRows, {static_cast<int>(size.x), static_cast<int>(size.y)});
+    }
 }
 
 void SdlRenderer::draw(std::span<const Quad> quads, const Rect& view) {

@@ -16,9 +16,10 @@ public:
     // Takes premultiplied RGBA32.
     void upload(PixelImage image, SDL_Surface& pixels, Filtering filtering);
     // The same, a band of rows at a time: a texture of that size, its rows from the top down, and then its filtering.
+    // Mipmaps are made from `allRows`, the whole image with no gap between rows; other filtering needs none.
     void startUpload(PixelImage image, SDL_Point size);
     void uploadRows(PixelImage image, int top, int rows, const void* pixels, int pitch);
-    void finishUpload(PixelImage image, Filtering filtering);
+    void finishUpload(PixelImage image, Filtering filtering, std::span<const Uint8> allRows = {});
     void release(PixelImage image) { textures.erase(image.id); }
 
     void draw(std::span<const Quad> quads, const Rect& view);
