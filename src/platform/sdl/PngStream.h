@@ -25,7 +25,7 @@ public:
     };
 
     // Not counting the band that is being decoded.
-    static constexpr std::size_t waitingBytes = std::size_t{8} << 20;
+    static constexpr std::size_t waitingBytes = std::size_t{4} << 20;
 
     explicit PngStream(std::filesystem::path file);
     // Stops the decoding if it is still going.
