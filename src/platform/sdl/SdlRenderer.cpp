@@ -134,6 +134,13 @@ void SdlRenderer::finishUpload(PixelImage image, Filtering filtering, std::span<
     }
 }
 
+void SdlRenderer::release(PixelImage image) {
+    textures.erase(image.id);
+    // Software OpenGL keeps a deleted texture's memory until the drawing that used it is known to be done, which it
+    // may not check for a long while; meanwhile the next screen's textures are made beside it.
+    if (const auto finish = glFunction<void()>("glFinish")) finish();
+}
+
 void SdlRenderer::draw(std::span<const Quad> quads, const Rect& view) {
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());

@@ -20,7 +20,7 @@ public:
     void startUpload(PixelImage image, SDL_Point size);
     void uploadRows(PixelImage image, int top, int rows, const void* pixels, int pitch);
     void finishUpload(PixelImage image, Filtering filtering, std::span<const Uint8> allRows = {});
-    void release(PixelImage image) { textures.erase(image.id); }
+    void release(PixelImage image);
 
     void draw(std::span<const Quad> quads, const Rect& view);
     void present() { SDL_RenderPresent(renderer.get()); }
