@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "platform/sdl/PngStream.h"
+
 OffscreenCanvas::OffscreenCanvas(HeadlessBackend& backend)
     : backend(backend),
       window(orThrow(SDL_CreateWindow("", 0, 0, static_cast<int>(backend.surface.width),

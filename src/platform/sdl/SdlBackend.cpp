@@ -97,8 +97,6 @@ SdlBackend::SdlBackend(std::string title, const Rect& field, std::span<const Sou
     returnLargeBlocks();
     surface.width = renderer.size().x;
     surface.height = renderer.size().y;
-    // Now, so that the loading threads do not race to start the decoder.
-    IMG_Init(IMG_INIT_PNG);
 }
 
 void SdlBackend::run() {
@@ -122,7 +120,7 @@ void SdlBackend::tellFatalError(const std::string& title, const std::string& mes
 }
 
 void SdlBackend::loadAppImage(const std::string& path, Filtering filtering, std::function<void(PixelImage)> done) {
-    loads.push_back({std::async(std::launch::async, decodeImage, appFolder() / path), filtering, std::move(done)});
+    loads.emplace_back(appFolder() / path, filtering, std::move(done));
 }
 
 std::filesystem::path SdlBackend::storageFolder() const {
@@ -144,20 +142,31 @@ void SdlBackend::deliverEvents() {
 }
 
 void SdlBackend::deliverImages() {
-    // As each is done, so that a small image need not wait for a big one, and its decoded pixels are freed sooner.
-    std::vector<Load> done;
+    // Each fills its texture as its rows are decoded, and is handed over as soon as it is whole, so that a small image
+    // need not wait for a big one.
+    std::vector<std::pair<PixelImage, std::function<void(PixelImage)>>> done;
     for (auto load = loads.begin(); load != loads.end();) {
-        if (load->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        std::vector<PngStream::Band> bands = load->pixels.take();
+        if (!bands.empty() && load->image == PixelImage{}) {
+            load->image = {++lastImageId};
+            renderer.startUpload(load->image, load->pixels.size());
+        }
+        for (PngStream::Band& band : bands) {
+            const int pitch = static_cast<int>(band.pixels.size()) / band.rows;
+            renderer.uploadRows(load->image, band.top, band.rows, band.pixels.data(), pitch);
+            if (load->filtering == Filtering::mipmapped) {
+                load->keptRows.insert(load->keptRows.end(), band.pixels.begin(), band.pixels.end());
+            }
+            load->pixels.recycle(std::move(band.pixels));
+        }
+        if (!load->pixels.finished()) {
             ++load;
             continue;
         }
-        done.push_back(std::move(*load));
+        renderer.finishUpload(load->image, load->filtering, load->keptRows);
+        done.emplace_back(load->image, std::move(load->done));
         load = loads.erase(load);
     }
-    for (Load& load : done) {
-        const PixelImage image{++lastImageId};
-        renderer.upload(image, *load.pixels.get(), load.filtering);
-        load.done(image);
-    }
+    for (auto& [image, tell] : done) tell(image);
     if (!done.empty() && loads.empty()) returnFreePages();
 }

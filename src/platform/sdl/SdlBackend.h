@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
-#include <future>
+#include <list>
 #include <set>
 
 #include "platform/Backend.h"
+#include "platform/sdl/PngStream.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -33,9 +33,16 @@ public:
 
 private:
     struct Load {
-        std::future<SdlSurface> pixels;
+        Load(std::filesystem::path file, Filtering filtering, std::function<void(PixelImage)> done)
+            : pixels(std::move(file)), filtering(filtering), done(std::move(done)) {}
+
+        PngStream pixels;
         Filtering filtering;
         std::function<void(PixelImage)> done;
+        // Once its texture is made.
+        PixelImage image{};
+        // The rows so far, kept only to make mipmaps from.
+        std::vector<Uint8> keptRows;
     };
 
     void deliverEvents();
@@ -47,7 +54,7 @@ private:
     SdlRenderer renderer;
     SdlAudio audio;
     SdlEvents events;
-    std::deque<Load> loads;
+    std::list<Load> loads;
     int lastImageId = 0;
     std::set<std::string> faultsTold;
 };

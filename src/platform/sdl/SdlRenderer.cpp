@@ -1,6 +1,5 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 
 #include <cmath>
@@ -10,17 +9,6 @@
 namespace {
 
 constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_RGBA32;
-
-// Colours are kept multiplied by their alpha, so that filtering brings no dark fringe in from the clear pixels.
-void premultiply(SDL_Surface& surface) {
-    for (int row = 0; row < surface.h; ++row) {
-        auto* first = static_cast<SDL_Color*>(surface.pixels) + std::ptrdiff_t{row} * surface.pitch / 4;
-        for (SDL_Color& pixel : std::span(first, surface.w)) {
-            if (pixel.a == SDL_ALPHA_OPAQUE) continue;
-            for (Uint8* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
-        }
-    }
-}
 
 SDL_Color premultiplied(Colour colour) {
     const auto byte = [&](float channel) { return static_cast<Uint8>(channel * colour.a * 255); };
@@ -43,17 +31,48 @@ Function* glFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+// Half the size each way, each pixel the mean of four.
+std::vector<Uint8> halved(std::span<const Uint8> pixels, SDL_Point& size) {
+    const SDL_Point from = size;
+    size = {std::max(1, from.x / 2), std::max(1, from.y / 2)};
+    std::vector<Uint8> smaller(std::size_t(size.x) * size.y * 4);
+    const auto at = [&](int x, int y, int channel) {
+        const std::size_t pixel = std::size_t(std::min(y, from.y - 1)) * from.x + std::min(x, from.x - 1);
+        return unsigned{pixels[pixel * 4 + channel]};
+    };
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const unsigned sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                     at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                smaller[(std::size_t(y) * size.x + x) * 4 + channel] = static_cast<Uint8>((sum + 2) / 4);
+            }
+        }
+    }
+    return smaller;
+}
+
 // SDL has no call for this. It is only done with desktop OpenGL; elsewhere the texture keeps its linear filtering.
-void addMipmaps(SDL_Renderer& renderer, SDL_Texture& texture) {
+// The smaller copies are made here rather than by the driver, which with software OpenGL stalls the frame for a
+// tenth of a second on each.
+void addMipmaps(SDL_Renderer& renderer, SDL_Texture& texture, std::span<const Uint8> pixels, SDL_Point size) {
     if (std::string_view(infoOf(renderer).name) != "opengl" || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0)
         return;
-    const auto generate = glFunction<void(GLenum)>("glGenerateMipmap");
     const auto set = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (generate && set && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
+    const auto store = glFunction<void(GLenum, GLint)>("glPixelStorei");
+    const auto image =
+        glFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
+    if (set && store && image) {
         // Smaller copies than these would bleed between neighbours in the atlas; the bias keeps letters crisp.
-        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+        constexpr int smallest = 2;
+        store(GL_UNPACK_ROW_LENGTH, 0);
+        std::vector<Uint8> level(pixels.begin(), pixels.end());
+        for (int number = 1; number <= smallest; ++number) {
+            level = halved(level, size);
+            image(GL_TEXTURE_2D, number, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        }
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallest);
         set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.7F);
-        generate(GL_TEXTURE_2D);
         set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     }
     SDL_GL_UnbindTexture(&texture);
@@ -67,16 +86,6 @@ SDL_Rect toSdl(const Rect& rect) {
 }
 
 }  // namespace
-
-SdlSurface decodeImage(const std::filesystem::path& file) {
-    const std::string failure = "Cannot load " + file.string();
-    SdlSurface pixels(orThrow(IMG_Load(file.c_str()), failure));
-    if (pixels->format->format != pixelFormat) {
-        pixels.reset(orThrow(SDL_ConvertSurfaceFormat(pixels.get(), pixelFormat, 0), failure));
-    }
-    premultiply(*pixels);
-    return pixels;
-}
 
 SdlRenderer::SdlRenderer(SDL_Window& window, bool vsync)
     : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0))) {
@@ -96,13 +105,40 @@ Point SdlRenderer::size() const {
 }
 
 void SdlRenderer::upload(PixelImage image, SDL_Surface& pixels, Filtering filtering) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
+    startUpload(image, {pixels.w, pixels.h});
+    uploadRows(image, 0, pixels.h, pixels.pixels, pixels.pitch);
+    if (filtering == Filtering::mipmapped && pixels.pitch != pixels.w * 4)
+        throw std::invalid_argument("Rows with gaps");
+    finishUpload(image, filtering, {static_cast<const Uint8*>(pixels.pixels), std::size_t(pixels.pitch) * pixels.h});
+}
+
+void SdlRenderer::startUpload(PixelImage image, SDL_Point size) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     textures[image.id].handle.reset(orThrow(texture, "Cannot make a texture"));
-    textures[image.id].size = {1.0 * pixels.w, 1.0 * pixels.h};
-    if (SDL_UpdateTexture(texture, nullptr, pixels.pixels, pixels.pitch) != 0) throw sdlError("Cannot fill a texture");
+    textures[image.id].size = {1.0 * size.x, 1.0 * size.y};
+}
+
+void SdlRenderer::uploadRows(PixelImage image, int top, int rows, const void* pixels, int pitch) {
+    GpuTexture& texture = textures.at(image.id);
+    const SDL_Rect band{0, top, static_cast<int>(texture.size.x), rows};
+    if (SDL_UpdateTexture(texture.handle.get(), &band, pixels, pitch) != 0) throw sdlError("Cannot fill a texture");
+}
+
+void SdlRenderer::finishUpload(PixelImage image, Filtering filtering, std::span<const Uint8> allRows) {
+    SDL_Texture* texture = textures.at(image.id).handle.get();
     SDL_SetTextureBlendMode(texture, premultipliedBlending());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (filtering == Filtering::mipmapped) addMipmaps(*renderer, *texture);
+    const Point size = textures.at(image.id).size;
+    if (filtering == Filtering::mipmapped) {
+        addMipmaps(*renderer, *texture, allRows, {static_cast<int>(size.x), static_cast<int>(size.y)});
+    }
+}
+
+void SdlRenderer::release(PixelImage image) {
+    textures.erase(image.id);
+    // Software OpenGL keeps a deleted texture's memory until the drawing that used it is known to be done, which it
+    // may not check for a long while; meanwhile the next screen's textures are made beside it.
+    if (const auto finish = glFunction<void()>("glFinish")) finish();
 }
 
 void SdlRenderer::draw(std::span<const Quad> quads, const Rect& view) {

@@ -5,9 +5,6 @@
 #include "platform/Backend.h"
 #include "platform/sdl/SdlHandles.h"
 
-// Reads an image file into the form that SdlRenderer::upload takes. Safe on any thread. Throws, naming the file.
-SdlSurface decodeImage(const std::filesystem::path& file);
-
 // Draws quads into a window with the GPU.
 class SdlRenderer {
 public:
@@ -16,8 +13,14 @@ public:
     // In device pixels.
     Point size() const;
 
+    // Takes premultiplied RGBA32.
     void upload(PixelImage image, SDL_Surface& pixels, Filtering filtering);
-    void release(PixelImage image) { textures.erase(image.id); }
+    // The same, a band of rows at a time: a texture of that size, its rows from the top down, and then its filtering.
+    // Mipmaps are made from `allRows`, the whole image with no gap between rows; other filtering needs none.
+    void startUpload(PixelImage image, SDL_Point size);
+    void uploadRows(PixelImage image, int top, int rows, const void* pixels, int pitch);
+    void finishUpload(PixelImage image, Filtering filtering, std::span<const Uint8> allRows = {});
+    void release(PixelImage image);
 
     void draw(std::span<const Quad> quads, const Rect& view);
     void present() { SDL_RenderPresent(renderer.get()); }
