@@ -93,7 +93,7 @@ TowerLibraryEntry::TowerLibraryEntry(SceneNode& node, const Row& row)
     } else {
         // The lines stand in the middle of the room below the title, however many of them there are.
         constexpr double spacing = 15, firstOfAll = -10;
-        const auto missing = std::ranges::count(texts.description, std::string_view());
+        const auto missing = static_cast<double>(std::ranges::count(texts.description, std::string_view()));
         writeTitle(texts.name, -29);
         writeLines(texts.description, {.at = {0, firstOfAll + spacing * missing / 2}, .scale = 0.4, .tint = blackInk},
                    spacing);
