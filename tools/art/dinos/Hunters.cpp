@@ -58,12 +58,16 @@ void adornRaptorKing(Rig& rig) {
 
 void adornDilophosaurus(Rig& rig) {
     const double growth = rig.anatomy.growth, flare = 0.55 + 0.45 * growth + 0.04 * rig.swing(0.2, 2);
-    addFrill(rig, {{-6, -3, 0}, 19 * flare, 15 * flare, 0, 28, 150, 5, 0x8A2BB0, 0xFF9A2E, 0xE8382F});
+    // A small flap at the throat; the crests are what the eye should find first.
+    addFrill(rig, {{-6, -3, 0}, 10 * flare, 8 * flare, 0, 28, 140, 4, 0x8A2BB0, 0xFF9A2E, 0xE8382F});
+    // Two tall half-moon crests run side by side from the nostrils back over the eyes.
     const auto inHead = rig.model.joint(rig.head);
-    const Material crest = Material(0xE8382F).faded(0xFF8A3C, {0, 9, 0}, {0, 17, 0}).glowing(0.2);
-    const std::vector<Vec2> arc = roundedOutline({{10, -3}, {9, 4}, {2, 9.5}, {-7, 9}, {-9, 5}, {-5, -1}});
+    const Material crest =
+        Material(0xE8382F).faded(0xFFB347, {0, 8, 0}, {0, 16, 0}).striped(0xB8242C, {3.6, 0, 0}, 0.22).glowing(0.2);
+    const std::vector<Vec2> arc =
+        roundedOutline({{15, 1}, {9, 3.5}, {2, 6.5}, {-6, 7.5}, {-8, 10.5}, {-4, 15}, {3, 16}, {10, 12}, {15, 5}});
     rig.model.bothSides([&](double) {
-        rig.model.plate(at({2, 6.5, 2.2}).rolled(15).scaled(0.5 + 0.5 * growth), arc, 2.2, crest, 3);
+        rig.model.plate(at({0, 0, 3}).rolled(13).scaled(0.55 + 0.45 * growth), arc, 1.4, crest, 3);
     });
 }
 
