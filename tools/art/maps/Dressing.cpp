@@ -1,5 +1,8 @@
 #include "maps/Dressing.h"
 
+#include <algorithm>
+#include <span>
+
 #include "base/Random.h"
 #include "paint/Noise.h"
 #include "scenery/Relics.h"
@@ -27,18 +30,20 @@ void raiseGatePosts(Stage& stage, const Land& land, const Waypoint& gate, const 
     }
 }
 
-void raisePalisade(Stage& stage, const Land& land, const Waypoint& gate) {
+// Where two villages have grown into one, both gates look out on the stretch of palisade between them, which is
+// raised only once: a stake goes up only where none stands yet.
+void raisePalisade(Stage& stage, const Land& land, const Waypoint& gate, std::vector<Vec2>& raised) {
     constexpr double spacing = 6.5;
     const std::array stakes = {&stage.cast(prop(scenery::stake)), &stage.cast(prop(scenery::stake))};
     Random random(land.seed);
-    Vec2 last;
     for (int degrees = -100; degrees <= 100; ++degrees) {
         const Vec2 direction = polar(1, std::atan2(-gate.heading.y, -gate.heading.x) + radians(degrees));
         const Vec2 place = onPalisade(land, gate, gate.at, direction);
         const bool inTheWay = std::min({land.road(place), land.road(place - Vec2{0, 26}), land.slot(place) + 6}) < 9;
-        if (inTheWay || land.village(place) < 0 || length(place - last) < spacing) continue;
+        const bool standing = std::ranges::any_of(raised, [&](Vec2 stake) { return length(place - stake) < spacing; });
+        if (inTheWay || land.village(place) < 0 || standing) continue;
         stage.put({random.pick(stakes), place});
-        last = place;
+        raised.push_back(place);
     }
 }
 
@@ -130,11 +135,23 @@ void buildVillages(Stage& stage, const Land& land) {
                               {&fire, {-40, 76}}};
     const Plan atTopEdge = {
         {&hoard, {-56, 68}}, {&dwelling, {66, 58}}, {&dwelling, {-82, 42}}, {&basket, {42, 76}}, {&fire, {-44, 30}}};
+    std::vector<Vec2> stakes;
     for (const Waypoint& gate : land.layout.gates) {
         raiseGatePosts(stage, land, gate, post);
-        raisePalisade(stage, land, gate);
-        for (const auto& [sprite, offset] : gate.runsAcross() ? atRightEdge : atTopEdge)
-            stage.feature(*sprite, gate.at + offset, reach);
+        raisePalisade(stage, land, gate, stakes);
+    }
+    // Between two gates close together the plans of both fall on the same ground; there the first keeps its place.
+    constexpr double apart = 56;
+    std::vector<Vec2> planned;
+    for (const Waypoint& gate : land.layout.gates) {
+        const std::size_t earlier = planned.size();
+        for (const auto& [sprite, offset] : gate.runsAcross() ? atRightEdge : atTopEdge) {
+            const Vec2 place = gate.at + offset;
+            const auto others = std::span(planned).first(earlier);
+            if (std::ranges::any_of(others, [&](Vec2 other) { return length(place - other) < apart; })) continue;
+            planned.push_back(place);
+            stage.feature(*sprite, place, reach);
+        }
     }
 }
 

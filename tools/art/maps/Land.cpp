@@ -50,6 +50,8 @@ double toSlot(const Layout& layout, Vec2 point) {
 }
 
 double toVillage(const Layout& layout, Vec2 point) {
+    // Villages that meet grow into one, with no notch in the palisade where they join.
+    constexpr double joining = 48;
     double nearest = far;
     for (const Waypoint& gate : layout.gates) {
         const double along = dot(point - gate.at, gate.heading),
@@ -58,7 +60,7 @@ double toVillage(const Layout& layout, Vec2 point) {
         constexpr double squareness = 3;
         const double reach =
             std::pow(std::abs(along) / depth, squareness) + std::pow(std::abs(across) / villageHalfWidth, squareness);
-        nearest = std::min(nearest, (std::pow(reach, 1 / squareness) - 1) * depth);
+        nearest = roundedMin(nearest, (std::pow(reach, 1 / squareness) - 1) * depth, joining);
     }
     return nearest;
 }
