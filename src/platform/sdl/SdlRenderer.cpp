@@ -95,6 +95,7 @@ SdlRenderer::SdlRenderer(SDL_Window& window, bool vsync)
     const SdlSurface white(orThrow(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, pixelFormat), "Out of memory"));
     SDL_FillRect(white.get(), nullptr, 0xFFFFFFFF);
     upload({}, *white, Filtering::linear);
+    flush = glFunction<void()>("glFlush");
 }
 
 Point SdlRenderer::size() const {
@@ -132,6 +133,14 @@ void SdlRenderer::finishUpload(PixelImage image, Filtering filtering, std::span<
     if (filtering == Filtering::mipmapped) {
         addMipmaps(*renderer, *texture, allRows, {static_cast<int>(size.x), static_cast<int>(size.y)});
     }
+}
+
+void SdlRenderer::present() {
+    SDL_RenderPresent(renderer.get());
+    // A window's swap sends the frame on its way. A window that is only an image in memory, as with SDL's offscreen
+    // driver, has nothing to swap, and software OpenGL would then keep every frame's commands, half a megabyte each,
+    // until something waited for them.
+    if (flush) flush();
 }
 
 void SdlRenderer::release(PixelImage image) {

@@ -23,7 +23,7 @@ public:
     void release(PixelImage image);
 
     void draw(std::span<const Quad> quads, const Rect& view);
-    void present() { SDL_RenderPresent(renderer.get()); }
+    void present();
     // What has been drawn and not yet presented.
     SdlSurface readPixels() const;
 
@@ -43,4 +43,5 @@ private:
     std::map<int, GpuTexture> textures;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    void (*flush)() = nullptr;
 };
