@@ -7,6 +7,7 @@
 #include "core/LevelRules.h"
 #include "core/LoadPage.h"
 #include "drive/HeadlessGame.h"
+#include "menus/Button_stage.h"
 #include "net/Sfx.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -45,6 +46,8 @@ private:
     GameMode nextScreen() {
         ++changesMade;
         if (changesMade % 2 == 1) {
+            // A chosen stage on the level select would write its own level each frame until the curtain shuts.
+            for (Button_stage* stage : Gamevars.btn_stage_holder) stage->chosen = false;
             Gamevars.levelnow = levelCount;
             Gamevars.gamelevel = changesMade / 2 % levelCount + 1;
             return GameMode::game;
