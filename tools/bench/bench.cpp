@@ -122,12 +122,14 @@ struct SceneRow {
 // Level 25's largest wave has 28 dinosaurs; the crowd is about two of them on the field at once.
 constexpr int crowd = 50;
 
+// The tour comes first, so that the memory it measures is the game's alone: the scenes before it would leave what
+// their windows and crowds took from the system in the process.
 constexpr SceneRow scenes[] = {
+    {"tour/screen_changes", tourScreens, tourChanges},
     {"frames/no_dinosaurs", runFrames, 0},
     {"frames/crowd", runFrames, crowd},
     {"frames/ten_crowds", runFrames, 10 * crowd},
     {"draw/game_then_bare_quads", drawFrames, crowd},
-    {"tour/screen_changes", tourScreens, tourChanges},
 };
 
 using Runs = std::map<std::string, benchmark::BenchmarkReporter::Run>;
