@@ -36,7 +36,9 @@ TEST(SdlRenderer, OffscreenFramesDoNotPileUp) {
         // As many quads as a crowded level, each frame.
         std::vector<Quad> quads;
         for (int index = 0; index < 2000; ++index) {
-            const Point at{index % 50 * 12.0, index / 50 * 12.0};
+            const int column = index % 50;
+            const int row = index / 50;
+            const Point at{column * 12.0, row * 12.0};
             quads.push_back(
                 {image, {0, 0, 64, 64}, {at, at + Point{32, 0}, at + Point{32, 32}, at + Point{0, 32}}, {1, 1, 1, 1}});
         }
