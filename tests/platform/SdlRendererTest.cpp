@@ -40,7 +40,7 @@ TEST(SdlRenderer, OffscreenFramesDoNotPileUp) {
             const int row = index / 50;
             const Point at{column * 12.0, row * 12.0};
             quads.push_back(
-                {image, {0, 0, 64, 64}, {at, at + Point{32, 0}, at + Point{32, 32}, at + Point{0, 32}}, {1, 1, 1, 1}});
+                {image, {0, 0, 64, 64}, {at, at + Point{4, 0}, at + Point{4, 4}, at + Point{0, 4}}, {1, 1, 1, 1}});
         }
         const auto drawFrames = [&](int count) {
             for (int frame = 0; frame < count; ++frame) {
@@ -53,7 +53,7 @@ TEST(SdlRenderer, OffscreenFramesDoNotPileUp) {
         drawFrames(20);
         const std::size_t before = heapInUse();
         drawFrames(150);
-        // Unsent, each of these frames would keep some 200 kB.
+        // Unsent, these frames would keep some 40 MB.
         EXPECT_LT(heapInUse(), before + (std::size_t{8} << 20));
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
