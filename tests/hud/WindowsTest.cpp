@@ -103,7 +103,7 @@ TEST(Pause, RestartBuildsTheLevelAfreshAndQuitLeavesIt) {
     game.await(GameMode::levelselect);
 }
 
-TEST(Win, TheWindowLightsAFruitForEachLifeAndContinueKeepsTheBetterRating) {
+TEST(Win, TheWindowLightsAFruitForEachLifeAndTheBetterRatingIsSavedAtOnce) {
     const struct {
         int lives, oldRating, levelnow, newRating, newLevelnow;
     } wins[] = {{5, 0, 4, 5, 5}, {3, 4, 9, 4, 9}, {2, 1, 9, 2, 9}};
@@ -112,11 +112,19 @@ TEST(Win, TheWindowLightsAFruitForEachLifeAndContinueKeepsTheBetterRating) {
         progress.levelnow = levelnow;
         progress.rating(4) = oldRating;
         TestGame game(4, progress);
+        const auto saved = [&] {
+            Progress record = game.saved();
+            return std::pair(record.rating(4), record.levelnow);
+        };
         Gamevars.playerlife = lives;
         Gamevars.overlays->watchForWin();
         game.frames(149);
         EXPECT_EQ(Gamevars.gamestatus, GameStatus::game);
-        game.frames(229);
+        EXPECT_EQ(saved(), std::pair(oldRating, levelnow));
+        // A phone may close the game while it waits at the window.
+        game.frames();
+        EXPECT_EQ(saved(), std::pair(newRating, newLevelnow));
+        game.frames(228);
         EXPECT_EQ(std::ranges::count(TestGame::pictures(), "buah_0"), lives);
         EXPECT_EQ(TestGame::shows("perfect"), lives == 5);
         EXPECT_EQ(game.sounds().size(), 1U + lives + (lives == 5));
@@ -124,9 +132,8 @@ TEST(Win, TheWindowLightsAFruitForEachLifeAndContinueKeepsTheBetterRating) {
 
         game.frames();
         game.tap("button_continue_1");
-        EXPECT_EQ(game.saved().rating(4), newRating);
-        EXPECT_EQ(game.saved().levelnow, newLevelnow);
         game.await(GameMode::levelselect);
+        EXPECT_EQ(saved(), std::pair(newRating, newLevelnow));
     }
 }
 
