@@ -1,6 +1,8 @@
 #include "drive/Hand.h"
 #include "hud/Window_lose.h"
 #include "support/TestGame.h"
+#include "support/Towers.h"
+#include "towers/attack/AttackTower.h"
 
 using testing::IsEmpty;
 
@@ -101,6 +103,46 @@ TEST(Pause, RestartBuildsTheLevelAfreshAndQuitLeavesIt) {
     game.tap(pauseButton);
     game.tap("button_quit_2");
     game.await(GameMode::levelselect);
+}
+
+TEST(Pause, HoldsASkillsCooldownATowersStunAndTheCountToTheWin) {
+    // Each starts what is to last so many unpaused frames, and gives the way to tell that it still does.
+    const struct {
+        const char* what;
+        int frames;
+        std::function<std::function<bool()>()> start;
+    } clocks[] = {
+        {"cooldown", 2000,
+         [] {
+             Gamevars.attacked_active[Skill::entrapment] = true;
+             return [] { return Gamevars.attacked_active[Skill::entrapment]; };
+         }},
+        {"stun", 180,
+         [] {
+             AttackTower& tower = placeBuilding<AttackTower>(TowerKey::arrow_hut, {380, 330});
+             tower.requestStun();
+             return [&tower] { return tower.stuntower; };
+         }},
+        {"count to the win", 150,
+         [] {
+             Gamevars.overlays->watchForWin();
+             return [] { return Gamevars.gamestatus != GameStatus::win; };
+         }},
+    };
+    for (const auto& [what, frames, start] : clocks) {
+        SCOPED_TRACE(what);
+        TestGame game(8);
+        const std::function<bool()> lasts = start();
+        game.frames(frames / 2);
+        // Longer than the whole of it, so that one that counts on in a pause is over by its end.
+        Gamevars.gamepause = true;
+        game.frames(frames);
+        Gamevars.gamepause = false;
+        game.frames(frames - frames / 2 - 1);
+        EXPECT_TRUE(lasts());
+        game.frames();
+        EXPECT_FALSE(lasts());
+    }
 }
 
 TEST(Win, TheWindowLightsAFruitForEachLifeAndTheBetterRatingIsSavedAtOnce) {
