@@ -11,11 +11,6 @@ Button_continue::Button_continue(SceneNode& node)
 void Button_continue::update() {
     EntityComponent::update();
     if (!button.released()) return;
-
-    int& rating = Gamevars.rating(Gamevars.gamelevel);
-    rating = std::max(rating, Gamevars.playerlife);
-    if (Gamevars.levelnow == Gamevars.gamelevel) ++Gamevars.levelnow;
-    Gamevars.save();
     changeScreen(GameMode::levelselect);
     button.disable();
 }

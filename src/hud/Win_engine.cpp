@@ -1,5 +1,7 @@
 #include "hud/Win_engine.h"
 
+#include <algorithm>
+
 #include "core/Pictures.h"
 #include "hud/Button_continue.h"
 #include "hud/Stamp.h"
@@ -22,6 +24,15 @@ constexpr struct {
                    {200, &Sounds::fruit5_sfx}};
 constexpr Stamp perfectStamp{.appears = 210, .nears = 213, .lands = 216};
 constexpr int continueFrame = 230;
+
+// Keeps the better rating and opens the next level if this was the highest open one. It saves at once rather than
+// when the player goes on, since a phone may close a game that waits at the window.
+void keepWin() {
+    int& rating = Gamevars.rating(Gamevars.gamelevel);
+    rating = std::max(rating, Gamevars.playerlife);
+    if (Gamevars.levelnow == Gamevars.gamelevel) ++Gamevars.levelnow;
+    Gamevars.save();
+}
 
 }  // namespace
 
@@ -48,6 +59,7 @@ void Win_engine::detectWin() {
     if (++countspawn < clearFramesToWin) return;
     Gamevars.gamepause = true;
     Gamevars.gamestatus = GameStatus::win;
+    keepWin();
 }
 
 void Win_engine::celebrate() {

@@ -5,7 +5,7 @@
 #include "core/Progress.h"
 #include "net/EntityComponent.h"
 
-// Comes with the end of the last wave. It waits for the field to be clear, and then is the win window.
+// Comes with the end of the last wave. It waits for the field to be clear, keeps the win, and then is the win window.
 class Win_engine final : public EntityComponent {
 public:
     explicit Win_engine(SceneNode& node);

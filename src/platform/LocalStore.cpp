@@ -41,9 +41,16 @@ void replaceDurably(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path());
     const fs::path temporary = fs::path(file) += ".tmp";
     const Descriptor out(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    out.write(bytes);
-    out.sync();
-    fs::rename(temporary, file);
+    try {
+        out.write(bytes);
+        out.sync();
+        fs::rename(temporary, file);
+    } catch (const std::system_error&) {
+        // What a failed write left of the new record is of no use, least of all on a disk that is full.
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
     // The rename is only safe from a power cut once the folder is on the disk too.
     Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).sync();
 }

@@ -29,19 +29,25 @@ TEST(Progress, TheRecordHasItsKeysAndTypesAndRestoresEveryField) {
 }
 
 TEST(Progress, ValuesThatTheGameCouldNotHaveWrittenArePassedOverAndTheRestLoad) {
-    const TemporaryFolder folder;
-    std::ofstream(folder.path / "BramblewickMobileTestv1.0.json") << R"({
+    // Values of the wrong kind or above the highest, and then below the lowest.
+    const char* const records[] = {
+        R"({
         "levelnow": 27, "lifelevel1_1": 3, "lifelevel1_2": 6, "lifelevel1_3": -1, "lifelevel1_4": 2.5,
         "lifelevel1_5": "5", "lifelevel2_1": true, "lifelevel2_2": 1e300, "resetlife": 4, "upgradeskill1": 249,
-        "upgradepasif1speed": 30, "story_showed": 1, "info_tower_fire_hut": null, "spawn_dino_raptor": true})";
-    TestGame game({.saveFolder = folder.path});
-    game.await(GameMode::menu);
-
+        "upgradepasif1speed": 30, "story_showed": 1, "info_tower_fire_hut": null, "spawn_dino_raptor": true})",
+        R"({"levelnow": 0, "lifelevel1_1": 3, "resetlife": -1, "upgradepasif1speed": 30, "spawn_dino_raptor": true})"};
     Progress expected;
     expected.rating(1) = 3;
     expected.upgradepasif1speed = 30;
     expected.spawn_dino[SpeciesKey::raptor] = true;
-    EXPECT_EQ(static_cast<const Progress&>(Gamevars), expected);
+
+    for (const char* record : records) {
+        const TemporaryFolder folder;
+        std::ofstream(folder.path / "BramblewickMobileTestv1.0.json") << record;
+        TestGame game({.saveFolder = folder.path});
+        game.await(GameMode::menu);
+        EXPECT_EQ(static_cast<const Progress&>(Gamevars), expected) << record;
+    }
 }
 
 TEST(Progress, AFailedSaveKeepsTheRunsProgressAndTheNextSaveWritesIt) {

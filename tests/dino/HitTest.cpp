@@ -149,13 +149,15 @@ TEST(Statuses, EachSetsItsSpeedAndShowsItsMarkerForItsFrames) {
 }
 
 TEST(Statuses, TheLatestInTheOrderSetsTheSpeed) {
-    constexpr HitRequest freeze = &Dino::attackedPeluru2, ice = &Dino::attackedpasif1, root = &Dino::attackedpasif2,
-                         net = &Dino::attackedactive2, egg = &Dino::attackedactive3, push = &Dino::attackedactive4;
+    constexpr HitRequest freeze = &Dino::attackedPeluru2, shake = &Dino::attackedstone3, ice = &Dino::attackedpasif1,
+                         root = &Dino::attackedpasif2, net = &Dino::attackedactive2, egg = &Dino::attackedactive3,
+                         push = &Dino::attackedactive4;
     const std::pair<std::vector<HitRequest>, double> cases[] = {
-        {{freeze, ice}, 0.315}, {{ice, root}, 0},   {{root, egg}, 0.1},    {{net, egg}, 0},
-        {{root, push}, 0.7},    {{egg, push}, 0.7}, {{net, egg, push}, 0},
+        {{freeze, shake}, 0.35}, {{freeze, ice}, 0.315}, {{ice, root}, 0},   {{root, egg}, 0.1},
+        {{net, egg}, 0},         {{root, push}, 0.7},    {{egg, push}, 0.7}, {{net, egg, push}, 0},
     };
     Stage game;
+    Gamevars.upgradetower1slow = 20;
     Gamevars.upgradeslowspeed = 10;
     for (int index = 0; const auto& [requests, speed] : cases) {
         Dino& dino = Stage::walker(SpeciesKey::iguanadon);
@@ -186,6 +188,18 @@ TEST(Statuses, PoisonsTickFourTimesWithAShareOfTheLatestHit) {
         game.frames(200);
         EXPECT_EQ(damageTaken(dino), 210 + 4 * tick);
     }
+}
+
+// The stones of a frame strike after its fire, and the fire after its arrows.
+TEST(Statuses, APoisonTicksWithAShareOfTheStoneThatStruckLast) {
+    Stage game;
+    Gamevars.damagepeluru[Peluru2] = 10;
+    Gamevars.damagepeluru[Fire1] = 20;
+    Gamevars.damagepeluru[Stone1] = 40;
+    Dino& dino = placeDummy(middle);
+    dino.attackedPeluru2 = dino.attackedfire1 = dino.attackedstone1 = true;
+    game.frames(10);
+    EXPECT_EQ(damageTaken(dino), 70 + 6);
 }
 
 TEST(Statuses, ASecondRequestRenewsAPoisonOrANetButNotARootOrTheNetsPicture) {

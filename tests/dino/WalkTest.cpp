@@ -155,6 +155,17 @@ TEST(Gate, TakesTheShapeOfItsEdge) {
     EXPECT_FALSE(game.shows("end finish sign"));
 }
 
+TEST(Gate, TheLevelIsLostWithTheLastLifeAndNotBefore) {
+    for (const auto& [lives, lost] : {std::pair(2, false), {1, true}}) {
+        Stage game;
+        Gamevars.playerlife = lives;
+        placeDino(iguanadon, {840, 160});
+        game.frames(3);
+        EXPECT_EQ(Gamevars.playerlife, lives - 1);
+        EXPECT_EQ(game.loseWindows, lost ? 1 : 0) << lives << " lives";
+    }
+}
+
 TEST(Gate, TheLastLifeLosesTheLevelOnceEvenToADyingDinosaur) {
     Stage game;
     Functions.world->addNew<Gate>().init({512, -64});

@@ -1,6 +1,8 @@
 #include "drive/Hand.h"
 #include "hud/Window_lose.h"
 #include "support/TestGame.h"
+#include "support/Towers.h"
+#include "towers/attack/AttackTower.h"
 
 using testing::IsEmpty;
 
@@ -103,7 +105,47 @@ TEST(Pause, RestartBuildsTheLevelAfreshAndQuitLeavesIt) {
     game.await(GameMode::levelselect);
 }
 
-TEST(Win, TheWindowLightsAFruitForEachLifeAndContinueKeepsTheBetterRating) {
+TEST(Pause, HoldsASkillsCooldownATowersStunAndTheCountToTheWin) {
+    // Each starts what is to last so many unpaused frames, and gives the way to tell that it still does.
+    const struct {
+        const char* what;
+        int frames;
+        std::function<std::function<bool()>()> start;
+    } clocks[] = {
+        {"cooldown", 2000,
+         [] {
+             Gamevars.attacked_active[Skill::entrapment] = true;
+             return [] { return Gamevars.attacked_active[Skill::entrapment]; };
+         }},
+        {"stun", 180,
+         [] {
+             AttackTower& tower = placeBuilding<AttackTower>(TowerKey::arrow_hut, {380, 330});
+             tower.requestStun();
+             return [&tower] { return tower.stuntower; };
+         }},
+        {"count to the win", 150,
+         [] {
+             Gamevars.overlays->watchForWin();
+             return [] { return Gamevars.gamestatus != GameStatus::win; };
+         }},
+    };
+    for (const auto& [what, frames, start] : clocks) {
+        SCOPED_TRACE(what);
+        TestGame game(8);
+        const std::function<bool()> lasts = start();
+        game.frames(frames / 2);
+        // Longer than the whole of it, so that one that counts on in a pause is over by its end.
+        Gamevars.gamepause = true;
+        game.frames(frames);
+        Gamevars.gamepause = false;
+        game.frames(frames - frames / 2 - 1);
+        EXPECT_TRUE(lasts());
+        game.frames();
+        EXPECT_FALSE(lasts());
+    }
+}
+
+TEST(Win, TheWindowLightsAFruitForEachLifeAndTheBetterRatingIsSavedAtOnce) {
     const struct {
         int lives, oldRating, levelnow, newRating, newLevelnow;
     } wins[] = {{5, 0, 4, 5, 5}, {3, 4, 9, 4, 9}, {2, 1, 9, 2, 9}};
@@ -112,11 +154,19 @@ TEST(Win, TheWindowLightsAFruitForEachLifeAndContinueKeepsTheBetterRating) {
         progress.levelnow = levelnow;
         progress.rating(4) = oldRating;
         TestGame game(4, progress);
+        const auto saved = [&] {
+            Progress record = game.saved();
+            return std::pair(record.rating(4), record.levelnow);
+        };
         Gamevars.playerlife = lives;
         Gamevars.overlays->watchForWin();
         game.frames(149);
         EXPECT_EQ(Gamevars.gamestatus, GameStatus::game);
-        game.frames(229);
+        EXPECT_EQ(saved(), std::pair(oldRating, levelnow));
+        // A phone may close the game while it waits at the window.
+        game.frames();
+        EXPECT_EQ(saved(), std::pair(newRating, newLevelnow));
+        game.frames(228);
         EXPECT_EQ(std::ranges::count(TestGame::pictures(), "buah_0"), lives);
         EXPECT_EQ(TestGame::shows("perfect"), lives == 5);
         EXPECT_EQ(game.sounds().size(), 1U + lives + (lives == 5));
@@ -124,9 +174,8 @@ TEST(Win, TheWindowLightsAFruitForEachLifeAndContinueKeepsTheBetterRating) {
 
         game.frames();
         game.tap("button_continue_1");
-        EXPECT_EQ(game.saved().rating(4), newRating);
-        EXPECT_EQ(game.saved().levelnow, newLevelnow);
         game.await(GameMode::levelselect);
+        EXPECT_EQ(saved(), std::pair(newRating, newLevelnow));
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "drive/TemporaryFolder.h"
@@ -8,6 +10,27 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// While it lives, every write to a file fails as it does on a full disk, though files can still be made.
+class FullDisk {
+public:
+    FullDisk() : ignoredSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit none = before;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, ignoredSignal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit before{};
+    void (*ignoredSignal)(int);
+};
 
 class LocalStoreTest : public testing::Test {
 protected:
@@ -65,6 +88,22 @@ TEST_F(LocalStoreTest, AFailedFlushIsToldOnceAndTriedAgain) {
     fs::remove(obstacle);
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(open().get<double>("level"), 3);
+}
+
+TEST_F(LocalStoreTest, AFlushThatFailsOnAFullDiskKeepsTheOldRecordAndLeavesNothingElse) {
+    LocalStore store = open();
+    store.data["level"] = 3.0;
+    ASSERT_TRUE(store.flush());
+    store.data["level"] = 4.0;
+
+    // Its message goes to a file here, where the full disk loses it too.
+    testing::internal::CaptureStderr();
+    {
+        const FullDisk full;
+        EXPECT_FALSE(store.flush());
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_THAT(contentsOfAllFiles(), testing::ElementsAre("{\n  \"level\": 3\n}\n"));
 }
 
 }  // namespace
