@@ -10,7 +10,7 @@ constexpr int baseEggs = 3;
 }
 
 Effect_active3::Effect_active3(SceneNode& node)
-    : EntityComponent(node), dino_list(Gamevars.dino_holder), picksLeft(baseEggs + Gamevars.upgradeskill3) {
+    : EntityComponent(node), dino_list(lifeRefs(Gamevars.dino_holder)), picksLeft(baseEggs + Gamevars.upgradeskill3) {
     setType(EntityType::active);
 }
 
@@ -19,7 +19,7 @@ void Effect_active3::update() {
     if (Gamevars.gamepause) return;
     if (!dino_list.empty()) {
         const auto picked = dino_list.begin() + randomBelow(static_cast<int>(dino_list.size()));
-        (*picked)->attackedactive3 = true;
+        if (Dino* dino = picked->get()) dino->attackedactive3 = true;
         dino_list.erase(picked);
     }
     if (--picksLeft == 0) Functions.world->remove(*this);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "net/EntityComponent.h"
+#include "net/LifeRef.h"
 
 class Dino;
 
@@ -14,6 +14,8 @@ public:
     void update() override;
 
 private:
-    std::vector<Dino*> dino_list;
+    // One that has gone on to another life since the cast can still be picked, and nothing comes of that, as nothing
+    // comes of picking one that has only left.
+    std::vector<LifeRef<Dino>> dino_list;
     int picksLeft;
 };

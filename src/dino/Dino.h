@@ -20,7 +20,8 @@ struct DinoStart {
 };
 
 // An enemy. Its position is its feet, and its `type()` its state: walking, flying, outside, egg or armydie.
-// Dinosaurs are pooled, so a pointer to one stays valid, but may come to mean a later dinosaur of the same species.
+// Dinosaurs are pooled, so a pointer to one stays valid, but may come to mean a later dinosaur of the same species:
+// whatever keeps one from frame to frame keeps a `LifeRef`.
 class Dino : public EntityComponent, public HitRequests, public PendingDamage, public Statuses, public HitMemory {
 public:
     // No species has any armour of its own.

@@ -47,7 +47,7 @@ void Particle::emit(Kind kind, Point at, const EntityComponent& followed) {
 void Particle::setup(Kind kind, Point at, const EntityComponent& followed) {
     const ParticleRule& rule = rules[kind];
     p_type = kind;
-    target = &followed;
+    target = LifeRef(&followed);
     delay = rule.lifetime;
     img.setFrames(rule.frames);
     img.setFrameRate(rule.rate);
@@ -61,7 +61,7 @@ void Particle::update() {
     if (Gamevars.gamepause) return;
 
     const ParticleRule& rule = rules[p_type];
-    setLayer(target->layer() + rule.layer);
+    if (const EntityComponent* followed = target.get()) setLayer(followed->layer() + rule.layer);
     img.transform.setScale(img.transform.scaleX - rule.shrink);
     setPosition(position() + velocity);
     if (--delay == 0) Functions.world->remove(*this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/EntityComponent.h"
+#include "net/LifeRef.h"
 
 // A puff or a spark that a dinosaur's skill leaves behind. It takes only its layer from that dinosaur.
 class Particle final : public EntityComponent {
@@ -18,7 +18,8 @@ private:
 
     AnimatedSprite& img;
     Kind p_type = Kind::smoke;
-    const EntityComponent* target = nullptr;
+    // It keeps the layer that it had when that dinosaur went on to another life.
+    LifeRef<const EntityComponent> target;
     Point velocity;
     // The frames left to live.
     int delay = 0;

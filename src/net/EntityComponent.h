@@ -59,6 +59,9 @@ public:
     }
 
     bool inWorld() const { return isInWorld; }
+    // How many times it has joined a world. Each time a pooled object comes back it is a new dinosaur, shot or
+    // building, and `LifeRef` tells the lives apart by this.
+    unsigned life() const { return lives; }
     // The kind key: the class's name, such as "Tower1". A family that is one class and a table gives each row its own.
     virtual std::string getClassName() const;
 
@@ -77,4 +80,5 @@ private:
     // The world it was last added to.
     WorldComponent* world = nullptr;
     bool isInWorld = false;
+    unsigned lives = 0;
 };

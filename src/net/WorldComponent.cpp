@@ -19,6 +19,7 @@ void WorldComponent::add(EntityComponent& entity) {
     if (entity.isInWorld) return;
     entity.world = this;
     entity.isInWorld = true;
+    ++entity.lives;
     joinTypeList(entity);
     node.addChild(entity.node);
     byAddition.push_back(&entity);

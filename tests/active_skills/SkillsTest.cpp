@@ -1,3 +1,5 @@
+#include "active_skills/Button_active.h"
+#include "active_skills/Effect_active3.h"
 #include "drive/Hand.h"
 #include "support/Dinos.h"
 #include "support/TestGame.h"
@@ -46,6 +48,17 @@ TEST_F(Skills, EggnitionPicksThreeDifferentDinosaursOrSixWithItsUpgrade) {
                   3 + upgrade);
         game.frames(3000);
     }
+}
+
+TEST_F(Skills, EggnitionSparesTheNextDinosaurThatALeaversObjectBecomes) {
+    Dino& leaver = placeDummy({300, 200});
+    game.frames(2);
+    game.press({SkillButtonRow::of(Skill::eggnition).x, SkillButtonRow::y});
+    ASSERT_EQ(TestGame::all<Effect_active3>().size(), 1U) << "cast on the press, with the dinosaur listed";
+    Functions.world->remove(leaver);
+    ASSERT_EQ(&placeDummy({500, 300}), &leaver);
+    game.frames(10);
+    EXPECT_FALSE(leaver.removearmor);
 }
 
 TEST_F(Skills, OnlyOneIsArmedAndOtherControlsDisarmIt) {

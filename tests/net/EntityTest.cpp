@@ -1,4 +1,5 @@
 #include "net/Input.h"
+#include "net/LifeRef.h"
 #include "net/Pool.h"
 #include "support/TestGame.h"
 
@@ -109,6 +110,20 @@ TEST_F(EntityTest, AddingOrRemovingTwiceChangesNothingAndThePoolGivesTheLastBack
     EXPECT_EQ(&Pool.create<Crate>(), &second);
     EXPECT_EQ(Pool.create<Crate>().position(), (Point{1, 1}));
     EXPECT_EQ(Pool.create<Crate>().timesRemoved, 0);
+}
+
+TEST_F(EntityTest, AReferenceReachesItsEntityUntilThatIsAddedAgain) {
+    Crate& crate = addCrate();
+    const LifeRef held(&crate);
+    Functions.world->add(crate);
+    Functions.world->remove(crate);
+    EXPECT_EQ(held.get(), &crate) << "where it was left";
+    EXPECT_FALSE(held.lapsed());
+
+    ASSERT_EQ(&addCrate(), &crate);
+    EXPECT_EQ(held.get(), nullptr);
+    EXPECT_TRUE(held.lapsed());
+    EXPECT_EQ(LifeRef(&crate).get(), &crate);
 }
 
 TEST_F(EntityTest, AReleaseIsSeenForExactlyOneFrame) {

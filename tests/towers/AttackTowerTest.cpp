@@ -245,4 +245,23 @@ TEST(AreaNodes, TheEarthShakerStrikesBeyondItsCircleButCracksOnlyWithinIt) {
     EXPECT_THAT(game.all<Ground_earthquake>(), IsEmpty());
 }
 
+// Found in play: a victim that reached a gate in between had its object taken by the next dinosaur of its species,
+// which took the strike at the far end of the field.
+TEST(AreaNodes, AVictimThatLeavesBeforeTheStrikeIsNotStruckInItsNextLife) {
+    for (const TowerKey key : {earthshaker, multitarget}) {
+        SCOPED_TRACE(towerKeyNames[key]);
+        Battlefield game;
+        Dino& leaver = game.dummy({70, 0});
+        const Dino& stayer = game.dummy({-70, 0});
+        const AttackTower& tower = game.tower(key);
+        ASSERT_TRUE(game.framesUntil([&] { return tower.targeting; }, 5));
+        putOnGate(leaver);
+        game.frames();
+        ASSERT_EQ(&placeDummy({700, 480}), &leaver);
+        game.frames(100);
+        EXPECT_GT(damageTaken(stayer), 0);
+        EXPECT_EQ(damageTaken(leaver), 0);
+    }
+}
+
 }  // namespace

@@ -74,14 +74,41 @@ TEST_F(Shots, ALongThrowFromTheTopRowIsNotLostAboveTheScreen) {
     EXPECT_THAT(damages(), ElementsAre(300));
 }
 
-TEST_F(Shots, AShotFollowsItsDinosaurIntoItsNextLife) {
-    Dino& dino = game.dummy({100, 0});
-    launch<Peluru1>(&dino);
-    game.frames(5);
-    Functions.world->remove(dino);
-    game.frames();
-    ASSERT_EQ(&game.dummy({-100, 0}), &dino) << "the pool hands the same one out again";
-    EXPECT_THAT(damages(), ElementsAre(100));
+// Thrown from the middle with 100 damage.
+Launch from(Dino* target, double speed = 0, double angle = 0) {
+    return {.from = Battlefield::middle, .angle = angle, .speed = speed, .target = target, .damage = 100};
+}
+
+// At another dinosaur, from which the bounce can reach the one given when that comes back.
+void throwBallThatMayBounceTo(Battlefield& game, Dino& /*bounce*/) { shoot<Stone2>(from(&game.dummy({80, 0}))); }
+
+// The dinosaur leaves at the gate, and its object comes back as the next one of its species on the other side.
+TEST(NextLife, NoShotReachesTheDinosaurThatItsTargetsObjectBecomes) {
+    using Fire = void (*)(Battlefield&, Dino&);
+    const struct {
+        const char* shot;
+        Point at, comesBackAt;
+        Fire fire;
+    } cases[] = {
+        {"an arrow", {100, 0}, {-100, 0}, [](Battlefield&, Dino& dino) { shoot<Peluru1>(from(&dino)); }},
+        {"a ball", {100, 0}, {-100, 0}, [](Battlefield&, Dino& dino) { shoot<Stone2>(from(&dino)); }},
+        {"a ball's bounce", {170, 0}, {125, 0}, throwBallThatMayBounceTo},
+        {"acid", {150, 0}, {-150, 0}, [](Battlefield&, Dino& dino) { shoot<Peluru6>(from(&dino, 6)); }},
+        {"a boulder", {150, 0}, {-150, 0}, [](Battlefield&, Dino& dino) { shoot<Stone4>(from(&dino, 15)); }},
+        {"a bubble", {0, 110}, {0, 60}, [](Battlefield&, Dino&) { shoot<Peluru5>(from(nullptr, 8, 90)); }},
+    };
+    for (const auto& [shot, at, comesBackAt, fire] : cases) {
+        Battlefield game;
+        Dino& dino = game.dummy(at);
+        fire(game, dino);
+        game.frames(3);
+        putOnGate(dino);
+        game.frames();
+        ASSERT_EQ(&game.dummy(comesBackAt), &dino) << "the pool hands the same object out again";
+        game.framesUntil([] { return TestGame::all<Shot>().empty(); }, 300);
+        game.frames();
+        EXPECT_EQ(damageTaken(dino), 0) << shot;
+    }
 }
 
 TEST_F(Shots, TheLatestShotOfAClassSetsTheDamageOfAll) {

@@ -152,4 +152,18 @@ TEST(CorruptPile, TheWildRootRootsEveryoneInRangeTwiceAsOftenAsItsReloadSays) {
     EXPECT_THAT(game.framesWithSound("_root", 460), ElementsAre(150, 300, 451));
 }
 
+// When a cycle ends in the first of its two steps, the second collects and the root comes a frame later.
+TEST(CorruptPile, TheWildRootSparesTheNextDinosaurThatALeaversObjectBecomes) {
+    Battlefield game;
+    Dino& leaver = game.dummy({100, 0});
+    place(corrupt_root);
+    game.frames(2);
+    ASSERT_THAT(game.framesWithSound("_root", 450), ElementsAre(150, 300));
+    Functions.world->remove(leaver);
+    ASSERT_EQ(&placeDummy({-300, 100}), &leaver);
+    EXPECT_THAT(game.framesWithSound("_root", 2), ElementsAre(1));
+    game.frames();
+    EXPECT_FALSE(leaver.stunroot);
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 // target for as long as it is in range when a cycle ends; the area nodes hold none and search after every cycle.
 class AttackTower : public BonusReceiver {
 public:
+    // Dropped whenever any dinosaur dies or leaves at a gate, so it never outlives its dinosaur's life. The nodes
+    // that ignore deaths hold no target.
     Dino* targeted = nullptr;
     // A cycle is running.
     bool targeting = false;

@@ -92,21 +92,22 @@ void Tower3::endCycle() {
 bool Tower3::collectVictims(int reach, std::size_t most) {
     forEachDinoAround([&](Dino& dino) {
         if (victims.size() >= most) return;
-        if (const auto point = sightOnField(dino); point && distanceToPoint(*point) <= reach) victims.push_back(&dino);
+        const auto point = sightOnField(dino);
+        if (point && distanceToPoint(*point) <= reach) victims.emplace_back(&dino);
     });
     return !victims.empty();
 }
 
 void Tower3::throwAtVictims() {
-    for (Dino* dino : victims) fireAt(dino);
+    forEachLiving(victims, [this](Dino& dino) { fireAt(&dino); });
     victims.clear();
 }
 
 void Tower3::shakeEarth() {
-    for (Dino* dino : victims) {
-        dino->damageTowerEarthshaker = damage();
-        dino->attackedstone3 = true;
-    }
+    forEachLiving(victims, [this](Dino& dino) {
+        dino.damageTowerEarthshaker = damage();
+        dino.attackedstone3 = true;
+    });
     for (const Point tile : Gamevars.earthquake_holder) {
         if (distanceToPoint(Ground_earthquake::middleOf(tile)) > range()) continue;
         auto& crack = Pool.create<Ground_earthquake>();

@@ -20,6 +20,6 @@ private:
     void throwAtVictims();
     void shakeEarth();
 
-    // Whom the multitarget or the earth shaker attacks in this cycle.
-    std::vector<Dino*> victims;
+    // Whom the multitarget or the earth shaker attacks in this cycle. The earth shaker keeps them through deaths.
+    std::vector<LifeRef<Dino>> victims;
 };

@@ -60,9 +60,10 @@ void ArcingShot::step() {
     layering();
     leaveIfOut();
 
+    Dino* dino = target.get();
     const bool falling = heading.y > 0;
-    if (!falling || target->type() == EntityType::armydie || !overlaps(*target)) return;
-    hit(*target);
+    if (!falling || !dino || dino->type() == EntityType::armydie || !overlaps(*dino)) return;
+    hit(*dino);
     onHit();
     leave();
 }
@@ -76,7 +77,7 @@ Fire2::Fire2(SceneNode& node) : ArcingShot(node, torch) {}
 
 void Fire2::onHit() {
     Gamevars.quadtree.forEachIn(Rect::around(position(), splashSearch), [this](Dino& dino) {
-        if (&dino == target || dino.type() != EntityType::walking) return;
+        if (&dino == target.get() || dino.type() != EntityType::walking) return;
         if (dino.distanceToPoint(position()) <= splashReach) dino.attackedfire2effect = true;
     });
 }

@@ -31,8 +31,9 @@ void HomingShot::flyTowards(Point aim, Point arrival) {
 }
 
 void HomingShot::hitIfOnTarget() {
-    if (!overlaps(*target) || target->type() == EntityType::armydie) return;
-    hit(*target);
+    Dino* dino = target.get();
+    if (!dino || !overlaps(*dino) || dino->type() == EntityType::armydie) return;
+    hit(*dino);
     leave();
 }
 
@@ -40,11 +41,12 @@ Peluru6::Peluru6(SceneNode& node) : HomingShot(node, acid) {}
 
 void Peluru6::step() {
     leaveIfOut();
-    if (target->onDie) return leave();
-    flyTowards(aimPointOn(*target), aimPointOn(*target));
+    const Dino* dino = target.get();
+    if (!dino || dino->onDie) return leave();
+    flyTowards(aimPointOn(*dino), aimPointOn(*dino));
 
     // It rides on its target until an earlier acid has been resolved, which one that has left at a gate never does.
-    const bool waitsItsTurn = target->attackedPeluru6 && target->inWorld();
+    const bool waitsItsTurn = dino->attackedPeluru6 && dino->inWorld();
     if (!waitsItsTurn) hitIfOnTarget();
 }
 
@@ -52,7 +54,7 @@ Stone4::Stone4(SceneNode& node) : HomingShot(node, boulder) {}
 
 void Stone4::takeOff(const Launch& launch) {
     HomingShot::takeOff(launch);
-    lastAim = aimPointOn(*target);
+    lastAim = aimPointOn(*launch.target);
     targetDie = false;
 }
 
@@ -60,8 +62,9 @@ void Stone4::step() {
     leaveIfOut();
     if (targetDie && position() == lastAim) leave();
 
-    targetDie = target->onDie;
-    if (!targetDie) lastAim = aimPointOn(*target);
-    flyTowards(lastAim, targetDie ? lastAim : target->position() + boulderArrival);
+    const Dino* dino = target.get();
+    targetDie = !dino || dino->onDie;
+    if (!targetDie) lastAim = aimPointOn(*dino);
+    flyTowards(lastAim, targetDie ? lastAim : dino->position() + boulderArrival);
     hitIfOnTarget();
 }

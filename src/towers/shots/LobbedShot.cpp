@@ -15,6 +15,7 @@ constexpr int stepsOnGround = 60;
 }  // namespace
 
 void LobbedShot::startArc() {
+    watchTarget();
     start_position = position();
     covered = {};
     height = 0;
@@ -24,8 +25,9 @@ void LobbedShot::startArc() {
 
 bool LobbedShot::followArc() {
     ++timer;
-    const double allowance = target->type() == EntityType::flying ? flyerAllowance : 0;
-    const Point way = target->drawnPosition() - start_position;
+    watchTarget();
+    const double allowance = sight.flying ? flyerAllowance : 0;
+    const Point way = sight.point - start_position;
     const double reach = std::sqrt(way.x * way.x + way.y * way.y) - std::cos(launchAngle) * (launchHeight - allowance);
     const double speed = std::sqrt(std::abs(reach * gravity / std::sin(2 * launchAngle)));
 
@@ -42,4 +44,8 @@ bool LobbedShot::followArc() {
     }
     setPosition(start_position + covered - Point{0, launchHeight + height});
     return true;
+}
+
+void LobbedShot::watchTarget() {
+    if (const Dino* dino = target.get()) sight = {dino->drawnPosition(), dino->type() == EntityType::flying};
 }

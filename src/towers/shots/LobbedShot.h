@@ -19,9 +19,18 @@ protected:
     Point heading;
 
 private:
+    // Where the target is drawn, and whether it flies. A target that has gone on to another life is given up where it
+    // was last seen, as a body is.
+    struct Sight {
+        Point point;
+        bool flying = false;
+    };
+    void watchTarget();
+
     // A long throw from one of the top rows rises far above the screen, and comes down again.
     bool isTooHigh() const final { return false; }
 
+    Sight sight;
     Point start_position;
     // The ground covered from the start, and the height above the launch height.
     Point covered;

@@ -22,7 +22,7 @@ Shot::Shot(SceneNode& node, const ShotKind& kind)
 void Shot::setup(const Launch& launch) {
     if (kind.launchSound) (Gamevars.*kind.launchSound).play();
     Gamevars.damagepeluru[kind.damageClass] = launch.damage;
-    target = launch.target;
+    target = LifeRef(launch.target);
     setPosition(launch.from);
     setLayer(kind.layer);
     img.playFromFrame(0);

@@ -3,6 +3,7 @@
 #include "core/Gamevars.h"
 #include "dino/Dino.h"
 #include "net/Functions.h"
+#include "net/LifeRef.h"
 #include "net/Pool.h"
 
 // What a tower hands to a shot. Each kind of shot takes what it needs.
@@ -60,7 +61,8 @@ protected:
 
     const ShotKind& kind;
     AnimatedSprite& img;
-    Dino* target = nullptr;
+    // Once it has gone on to another life, the shot gives it up as it gives up one that dies.
+    LifeRef<Dino> target;
 };
 
 // Puts a shot of that class into the air.

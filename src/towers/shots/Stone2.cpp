@@ -23,27 +23,29 @@ Stone2::Stone2(SceneNode& node) : LobbedShot(node, ball) {}
 void Stone2::takeOff(const Launch& /*launch*/) {
     startArc();
     countdie = hitsPerBall;
-    entities = Gamevars.quadtree.search(Rect::around(position(), launchSearch));
+    entities = lifeRefs(Gamevars.quadtree.search(Rect::around(position(), launchSearch)));
 }
 
 void Stone2::step() {
     layering();
     leaveIfOut();
-    if (!target) {
+    Dino* locked = target.get();
+    if (!locked && !target.lapsed()) {
         chooseBounce();
-    } else if (touches(*target)) {
-        strike();
-    } else if (target->onDie) {
+    } else if (locked && touches(*locked)) {
+        strike(*locked);
+    } else if (!locked || locked->onDie) {
+        // Its dinosaur dies, or has gone on to another life.
         shatter();
     } else {
         followArc();
     }
 }
 
-void Stone2::strike() {
-    hit(*target);
+void Stone2::strike(Dino& dino) {
+    hit(dino);
     std::erase(entities, target);
-    target = nullptr;
+    target = {};
     if (--countdie == 0) shatter();
 
     // The value is shared, so this weakens every ball in the air, and this very hit too, which is resolved later.
@@ -53,13 +55,13 @@ void Stone2::strike() {
 
 void Stone2::chooseBounce() {
     double nearest = bounceReach;
-    for (Dino* dino : entities) {
-        const double distance = dino->distanceToPoint(position());
-        if (distance >= nearest) continue;
+    forEachLiving(entities, [&](Dino& dino) {
+        const double distance = dino.distanceToPoint(position());
+        if (distance >= nearest) return;
         nearest = distance;
-        target = dino;
-    }
-    if (!target) return leave();
+        target = LifeRef(&dino);
+    });
+    if (!target.get()) return leave();
     Gamevars.stone_ball_hit.play();
     startArc();
 }

@@ -13,12 +13,12 @@ public:
 private:
     void takeOff(const Launch& launch) override;
     void step() override;
-    void strike();
+    void strike(Dino& dino);
     void chooseBounce();
     void shatter();
 
     // The dinosaurs that were around at the launch and that it has not hit yet.
-    std::vector<Dino*> entities;
+    std::vector<LifeRef<Dino>> entities;
     // The hits left.
     int countdie = 0;
 };

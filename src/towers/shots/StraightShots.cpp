@@ -52,7 +52,7 @@ void StraightShot::step() {
 Peluru4::Peluru4(SceneNode& node) : StraightShot(node, powerArrow) {}
 
 void Peluru4::takeOff(const Launch& launch) {
-    const Point aim = aimPointOn(*target) - position();
+    const Point aim = aimPointOn(*launch.target) - position();
     setCourse(withLength(aim, launch.speed), arrowLife);
     pointAlong(aim);
 }
@@ -68,13 +68,16 @@ Peluru5::Peluru5(SceneNode& node) : StraightShot(node, bubble) {}
 
 void Peluru5::takeOff(const Launch& launch) {
     setCourse(directionAt(launch.angle) * (launch.speed / bubbleSlowdown), bubbleLife);
-    entities = Gamevars.quadtree.search(Rect::around(position(), bubbleSearch));
+    entities = lifeRefs(Gamevars.quadtree.search(Rect::around(position(), bubbleSearch)));
 }
 
 void Peluru5::lookForHits() {
-    const auto touched = std::ranges::find_if(entities, [this](const Dino* dino) { return touches(*dino); });
+    const auto touched = std::ranges::find_if(entities, [this](const LifeRef<Dino>& listed) {
+        const Dino* dino = listed.get();
+        return dino && touches(*dino);
+    });
     if (touched == entities.end()) return;
-    if ((*touched)->type() != EntityType::armydie) hit(**touched);
+    if (Dino& dino = *touched->get(); dino.type() != EntityType::armydie) hit(dino);
     Gamevars.poison_sfx.play();
     leave();
 }

@@ -40,7 +40,7 @@ private:
     void lookForHits() override;
 
     // It can touch only the dinosaurs that were around at its launch.
-    std::vector<Dino*> entities;
+    std::vector<LifeRef<Dino>> entities;
 };
 
 // The fireball, which stops at the first walker it meets.

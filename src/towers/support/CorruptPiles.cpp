@@ -78,14 +78,14 @@ void Corrupt2::cycleStep() {
 void Corrupt2::collect() {
     const int reach = range();
     forEachDinoAround([&](Dino& dino) {
-        if (!isDying(dino) && distanceToPoint(dino.position()) <= reach) target_array.push_back(&dino);
+        if (!isDying(dino) && distanceToPoint(dino.position()) <= reach) target_array.emplace_back(&dino);
     });
 }
 
 void Corrupt2::root() {
     body.playFromFrame(0);
     Gamevars.root_sfx.play();
-    for (Dino* dino : target_array) {
-        if (!isDying(*dino)) dino->attackedpasif2 = true;
-    }
+    forEachLiving(target_array, [](Dino& dino) {
+        if (!isDying(dino)) dino.attackedpasif2 = true;
+    });
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "net/LifeRef.h"
 #include "towers/BonusReceiver.h"
 
 struct Aura;
@@ -44,6 +45,6 @@ private:
     void root();
 
     // The dinosaurs that this cycle roots. The cycle runs while there are any.
-    std::vector<Dino*> target_array;
+    std::vector<LifeRef<Dino>> target_array;
     int count = 0;
 };
