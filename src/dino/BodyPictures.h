@@ -5,8 +5,8 @@
 #include "core/Keys.h"
 #include "platform/Geometry.h"
 
-// How the dinosaurs' bodies stand in their pictures, and how the pictures of their ways of moving are named. The
-// picture tool draws by these numbers too, so they are plain data that it can read.
+// How the dinosaurs' bodies stand in their pictures, how the pictures of their ways of moving are named, and how wide
+// their health bars are. The picture tool draws by these numbers too, so they are plain data that it can read.
 
 enum class Facing { left, right, up, down };
 
@@ -55,3 +55,6 @@ inline constexpr SkillPictures motherRexRoar{SpeciesKey::motherrex, "trex_roar",
 inline constexpr SkillPictures giantTriceratopsStomp{SpeciesKey::gianttriceratops, "triceratops_king_stomp"};
 inline constexpr SkillPictures stegosaurusDefence{SpeciesKey::stegosaurus, "stegosaurus_defense", 11,
                                                   BodyOffsets{{6, -43}, {-6, -43}, {0, -41}, {6, -41}}};
+
+// The game shrinks the fill of the health bar towards its left end as if it were exactly this wide.
+inline constexpr double healthBarWidth = 28;
