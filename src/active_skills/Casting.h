@@ -2,12 +2,11 @@
 
 #include <vector>
 
+#include "active_skills/SkillPlaces.h"
 #include "core/Gamevars.h"
 
-// The skills that wait for a press on the map.
+// The skills that wait for a press on the map. They reach `skillRadius` from that point.
 inline constexpr Skill aimedSkills[] = {Skill::lightning, Skill::entrapment, Skill::headKnock};
-// How far they reach from that point.
-inline constexpr double skillRadius = 70;
 
 // The dinosaurs within an aimed skill's reach, in whatever state.
 std::vector<Dino*> dinosaursAround(Point point);

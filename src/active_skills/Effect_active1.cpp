@@ -14,7 +14,7 @@ constexpr int lifetime = 30;
 Effect_active1::Effect_active1(SceneNode& node)
     : EntityComponent(node),
       img(addPicture(graphic, Assets.textures_other, FrameList::numbered("effect_thunder_", 1, 9) + "",
-                     {.at = {0, -250}, .scale = 2, .rate = 20, .repeat = false})) {
+                     {.at = boltAt, .scale = boltScale, .rate = 20, .repeat = false})) {
     onPool = true;
     setType(EntityType::active);
 }

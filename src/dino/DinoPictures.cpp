@@ -8,7 +8,7 @@ namespace {
 
 constexpr double shadowHeight = -4;
 constexpr double shadowFade = 0.05;
-constexpr double halfBarWidth = 14;
+constexpr double halfBarWidth = healthBarWidth / 2;
 
 AnimatedSprite& addBarPart(NodeComponent& parent, const char* name, const SpeciesLook& look) {
     return addPicture(parent, Assets.textures_dino, name, {.at = {0, look.barHeight}});

@@ -12,23 +12,21 @@ constexpr double scareRange = 100;
 constexpr SkillTiming motherRoar{.first = {100}, .next = {100}, .length = 72, .pace = 0};
 constexpr int spreadFrame = 9, stunFrame = 14, spreadEndFrame = 29;
 constexpr double stunRange = 90;
+// Pictures a second; her roar is quicker than her walk.
+constexpr int motherRoarRate = 25;
 
 FrameList ringFrames(std::string_view stem) { return FrameList::picked(stem, {1, 2, 3, 4, 5, 13, 14, 15}); }
 
-Gait motherRoarGait() {
-    return {.moveside = FrameList::numbered("trex_roar_sideways_", 0, 14),
-            .moveup = FrameList::numbered("trex_roar_backward_", 0, 13),
-            .movedown = FrameList::numbered("trex_roar_forward_", 0, 13),
-            .rate = 25,
-            .offsets = {.left = {2, -55}, .right = {0, -55}, .up = {-4, -53}, .down = {-3, -53}},
-            .repeat = false};
+Gait motherRoarGait(const Gait& walk) {
+    Gait roar = Gait::ofSkill(motherRexRoar, walk).once();
+    roar.rate = motherRoarRate;
+    return roar;
 }
 
 }  // namespace
 
 Dino_babyrex::Dino_babyrex(SceneNode& node)
-    : SkilledDino(node, SpeciesKey::babyrex, babyRoar),
-      roaring(Gait::named("trex_baby_roar", look.walk.rate, look.walk.offsets).once()) {
+    : SkilledDino(node, SpeciesKey::babyrex, babyRoar), roaring(Gait::ofSkill(babyRexRoar, look.walk).once()) {
     pictures.beam.setAtlas(Assets.textures_dino);
     pictures.beam.setFrames(ringFrames("roar_baby_trex_"));
     pictures.beam.repeat = true;
@@ -50,7 +48,7 @@ void Dino_babyrex::scareOthers() {
 }
 
 Dino_motherrex::Dino_motherrex(SceneNode& node)
-    : SkilledDino(node, SpeciesKey::motherrex, motherRoar), roaring(motherRoarGait()) {
+    : SkilledDino(node, SpeciesKey::motherrex, motherRoar), roaring(motherRoarGait(look.walk)) {
     pictures.beam.setFrames(ringFrames("roar_trex_spread_") + "");
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Sounds.h"
+
 namespace {
 
 using enum SpeciesKey;

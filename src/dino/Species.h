@@ -3,10 +3,14 @@
 #include <span>
 
 #include "core/Keys.h"
-#include "core/Sounds.h"
+#include "dino/BodyPictures.h"
 #include "platform/Geometry.h"
 
-// The numbers and the look of one kind of dinosaur.
+class Sfx;
+struct Sounds;
+
+// The numbers and the look of one kind of dinosaur. The picture tool draws by the roster too, so this header includes
+// nothing of the engine, and the roster is a library that links with nothing.
 struct Species {
     // A flyer follows the road this far above it.
     static constexpr int flightHeight = 42;
@@ -42,6 +46,8 @@ struct Species {
     Point side, up, down;
 
     bool is(Trait trait) const { return (traits & trait) != 0; }
+    // Where the walking body's picture stands.
+    constexpr BodyOffsets walkOffsets() const { return {side, {-side.x, side.y}, up, down}; }
 
     static const Species& of(SpeciesKey key);
     static std::span<const Species> all();

@@ -6,20 +6,6 @@ namespace {
 
 using enum SpeciesKey;
 
-// In the atlas, the last pictures of these walks are named as if they were sideways ones.
-struct OddWalk {
-    SpeciesKey key;
-    FrameList Gait::*list;
-    // How many of its pictures have the usual names, and the sideways number of the first that has not.
-    int usual, firstSideways;
-};
-
-constexpr OddWalk oddWalks[] = {
-    {babytriceratops, &Gait::moveup, 10, 33}, {triceratops, &Gait::moveup, 7, 30},
-    {brachiosaurus, &Gait::movedown, 8, 20},  {giantpterodactyl, &Gait::movedown, 9, 21},
-    {raptor, &Gait::movedown, 0, 12},
-};
-
 FrameList renamed(const FrameList& frames, const OddWalk& odd, const std::string& prefix) {
     FrameList list;
     for (int index = 0; index < frames.size(); ++index) {
@@ -31,13 +17,14 @@ FrameList renamed(const FrameList& frames, const OddWalk& odd, const std::string
 
 SpeciesLook lookOf(const Species& species) {
     const std::string prefix = species.pictures;
-    Gait walk = Gait::named(prefix, species.walkRate,
-                            {species.side, {-species.side.x, species.side.y}, species.up, species.down});
+    Gait walk = Gait::named(prefix, species.walkRate, species.walkOffsets());
     for (const OddWalk& odd : oddWalks) {
-        if (odd.key == species.key) walk.*odd.list = renamed(walk.*odd.list, odd, prefix);
+        if (odd.key != species.key) continue;
+        FrameList& list = odd.facing == Facing::up ? walk.moveup : walk.movedown;
+        list = renamed(list, odd, prefix);
     }
     return {.walk = walk,
-            .die = FrameList::numbered(prefix + "_die_", 0, 11),
+            .die = FrameList::numbered(prefix + "_die_", 0, fallPictures - 1),
             // The stegosaurus alone falls at the pace of its walk.
             .dieRate = species.key == stegosaurus ? species.walkRate : 20,
             .width = species.width,
@@ -54,18 +41,18 @@ const FrameList& Gait::frames(Facing facing) const {
     return facing == Facing::down ? movedown : moveside;
 }
 
-Point Gait::offset(Facing facing) const {
-    if (facing == Facing::left) return offsets.left;
-    if (facing == Facing::right) return offsets.right;
-    return facing == Facing::up ? offsets.up : offsets.down;
-}
+Point Gait::offset(Facing facing) const { return offsets.of(facing); }
 
-Gait Gait::named(const std::string& prefix, int rate, const Offsets& offsets) {
-    return {.moveside = FrameList::numbered(prefix + "_sideways_", 0, 11),
-            .moveup = FrameList::numbered(prefix + "_backward_", 0, 10),
-            .movedown = FrameList::numbered(prefix + "_forward_", 0, 10),
+Gait Gait::named(const std::string& prefix, int rate, const BodyOffsets& offsets, int frames) {
+    return {.moveside = FrameList::numbered(prefix + "_sideways_", 0, frames),
+            .moveup = FrameList::numbered(prefix + "_backward_", 0, frames - 1),
+            .movedown = FrameList::numbered(prefix + "_forward_", 0, frames - 1),
             .rate = rate,
             .offsets = offsets};
+}
+
+Gait Gait::ofSkill(const SkillPictures& skill, const Gait& walk) {
+    return named(skill.stem, walk.rate, skill.offsets.value_or(walk.offsets), skill.frames);
 }
 
 Gait Gait::once() const {

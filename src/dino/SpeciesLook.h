@@ -1,29 +1,25 @@
 #pragma once
 
 #include "core/Keys.h"
+#include "dino/BodyPictures.h"
 #include "platform/FrameList.h"
-#include "platform/Geometry.h"
-
-enum class Facing { left, right, up, down };
 
 // A way of moving, as it is seen from each side.
 struct Gait {
-    // Where the body's picture stands for each facing.
-    struct Offsets {
-        Point left, right, up, down;
-    };
-
     // The sideways pictures face left.
     FrameList moveside, moveup, movedown;
     int rate = 0;
-    Offsets offsets;
+    BodyOffsets offsets;
     bool repeat = true;
 
     const FrameList& frames(Facing facing) const;
     Point offset(Facing facing) const;
 
-    // With the usual numbering of the pictures whose names start with `prefix`.
-    static Gait named(const std::string& prefix, int rate, const Offsets& offsets);
+    // With the usual numbering of the pictures whose names start with `prefix`: `frames` of them facing up and down,
+    // and one more sideways.
+    static Gait named(const std::string& prefix, int rate, const BodyOffsets& offsets, int frames = walkPictures);
+    // A skill's pictures, at the pace of the walk and where the walk stands unless the skill says otherwise.
+    static Gait ofSkill(const SkillPictures& skill, const Gait& walk);
     // Played once, holding the last picture.
     Gait once() const;
 };

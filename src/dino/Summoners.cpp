@@ -39,7 +39,7 @@ void Dino_raptorking::direction() {
 
 Dino_gianttriceratops::Dino_gianttriceratops(SceneNode& node)
     : SkilledDino(node, SpeciesKey::gianttriceratops, calling),
-      stomping(Gait::named("triceratops_king_stomp", look.walk.rate, look.walk.offsets).once()) {
+      stomping(Gait::ofSkill(giantTriceratopsStomp, look.walk).once()) {
     pictures.beam.setFrames(FrameList::picked("roar_triceratops_king_", {1, 2, 3, 4, 5, 14, 15, 16}) + "");
 }
 

@@ -17,8 +17,7 @@ constexpr double healingRange = 100;
 }  // namespace
 
 Dino_stegosaurus::Dino_stegosaurus(SceneNode& node)
-    : SkilledDino(node, SpeciesKey::stegosaurus, harden),
-      defence(Gait::named("stegosaurus_defense", look.walk.rate, {{6, -43}, {-6, -43}, {0, -41}, {6, -41}})) {}
+    : SkilledDino(node, SpeciesKey::stegosaurus, harden), defence(Gait::ofSkill(stegosaurusDefence, look.walk)) {}
 
 void Dino_stegosaurus::useSkill(int frame) {
     const bool armoured = frame < harden.length && !removearmor;

@@ -1,6 +1,7 @@
 #include "effect_dinoskill/Marker.h"
 
 #include "core/Pictures.h"
+#include "effect_dinoskill/MarkerHeights.h"
 #include "net/Functions.h"
 #include "net/Pool.h"
 
@@ -26,38 +27,40 @@ const MarkerKind Effect_pusing{
 
 const MarkerKind Effect_es{.name = "Effect_es",
                            .frames = FrameList::picked("effect_ice_", {1, 3, 4, 5}),
-                           .offset = -15,
+                           .offset = markerHeights::ice,
                            .sound = &Sounds::ice_sfx};
 
-const MarkerKind Effect_wildroot{
-    .name = "Effect_wildroot", .frames = FrameList::picked("effect_wild_root_", {1, 3, 5, 6}), .offset = -30};
+const MarkerKind Effect_wildroot{.name = "Effect_wildroot",
+                                 .frames = FrameList::picked("effect_wild_root_", {1, 3, 5, 6}),
+                                 .offset = markerHeights::wildRoot};
 
-const MarkerKind Effect_asapbusuk{
-    .name = "Effect_asapbusuk", .frames = FrameList::picked("effect_stink_", {1, 3, 5, 6}), .offset = -15};
+const MarkerKind Effect_asapbusuk{.name = "Effect_asapbusuk",
+                                  .frames = FrameList::picked("effect_stink_", {1, 3, 5, 6}),
+                                  .offset = markerHeights::rottenSmoke};
 
 // It has a count of its own, so a second net holds the dinosaur for longer than the picture lasts.
 const MarkerKind Effect_active2{.name = "active_skills::Effect_active2",
                                 .frames = FrameList::numbered("effect_net_", 1, 3),
                                 .rate = 10,
-                                .offset = -15,
+                                .offset = markerHeights::net,
                                 .end = afterCount,
                                 .repeat = false,
                                 .follows = false};
 
 const MarkerKind Effect_active4{.name = "active_skills::Effect_active4",
                                 .frames = FrameList::picked("effect_hypnotize_", {1, 3, 4, 6}),
-                                .offset = -20};
+                                .offset = markerHeights::pushBack};
 
 const MarkerKind Effect_ledakan{.name = "Effect_ledakan",
                                 .frames = FrameList::numbered("effect_explode_", 1, 8),
                                 .rate = 10,
-                                .offset = -8,
+                                .offset = markerHeights::blast,
                                 .end = atLastPicture};
 
 const MarkerKind Effect_sinarsuntower{.name = "Effect_sinarsuntower",
                                       .frames = FrameList::numbered("effect_sun_tower_", 0, 5),
                                       .rate = 10,
-                                      .offset = -365,
+                                      .offset = markerHeights::sunBeam,
                                       .end = atLastPicture,
                                       .holder = &SharedLists::sinar_holder,
                                       .alpha = 0.2,

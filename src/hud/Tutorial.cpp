@@ -1,22 +1,9 @@
 #include "hud/Tutorial.h"
 
+#include "hud/TutorialSteps.h"
 #include "net/Functions.h"
 
 namespace {
-
-struct Step {
-    const char* page;
-    double okY, headerY;
-    // The step that follows; 0 for none.
-    int next = 0;
-};
-
-constexpr Step steps[] = {
-    {"tutorial_1", 90, -130, 2},   {"tutorial_2", 100, -140},  {"tutorial_4", 100, -140},
-    {"tutorial_3", 100, -140, 12}, {"tutorial_5", 105, -140},  {"tutorial_6", 105, -140},
-    {"tutorial_7", 135, -175, 8},  {"tutorial_8", 85, -130},   {"tutorial_fire", 85, -130},
-    {"tutorial_9", 85, -130, 6},   {"tutorial_10", 115, -160}, {"tutorial_11", 100, -150},
-};
 
 constexpr int growthFrames = 5;
 
@@ -38,7 +25,7 @@ Tutorial::Tutorial(SceneNode& node, int step)
 
 void Tutorial::update() {
     EntityComponent::update();
-    const Step& step = steps[tut_type - 1];
+    const TutorialStep& step = tutorialSteps[tut_type - 1];
     img.show(step.page);
     tips.transform.y = step.headerY;
     ok.img.transform.y = step.okY;
@@ -58,7 +45,7 @@ void Tutorial::grow() {
 }
 
 void Tutorial::advance() {
-    if (const int next = steps[tut_type - 1].next) {
+    if (const int next = tutorialSteps[tut_type - 1].next) {
         tut_type = next;
         entering_delay = 0;
         return;

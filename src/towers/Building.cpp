@@ -2,6 +2,7 @@
 
 #include "core/Canvas_holder.h"
 #include "net/Functions.h"
+#include "towers/BuildingPlaces.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ AnimatedSprite& withShadow(AnimatedSprite& graphic) {
 }  // namespace
 
 void BuildingPicture::putOn(AnimatedSprite& sprite) const {
-    sprite.transform.setPosition(at);
     sprite.transform.visible = true;
     sprite.setFrames(frames);
     sprite.setFrameRate(rate);
@@ -86,6 +86,7 @@ void Building::construct() {
 void Building::applyNode() {
     loadMode = false;
     nodeStats = &statsOf(kind, towerMode);
+    body.transform.setPosition(placesOf(stats().key).body);
     site.close();
     enterNode();
 }

@@ -6,12 +6,11 @@
 #include "towers/ConstructionSite.h"
 #include "towers/Tower_slot.h"
 
-// How a picture of a building is shown.
+// How a picture of a building is shown. Where it stands is in `BuildingPlaces`.
 struct BuildingPicture {
     enum class Motion { loops, playsOnce, playsOnCue };
 
     FrameList frames;
-    Point at;
     int rate = 5;
     Motion motion = Motion::loops;
 

@@ -1,11 +1,12 @@
 #include "towers/ConstructionSite.h"
 
 #include "core/Pictures.h"
+#include "towers/BuildingPlaces.h"
 
 namespace {
 
-constexpr Point dustAt{0, -10}, barAt{0, 10};
-constexpr double halfBarWidth = 29.5;
+constexpr Point barAt{0, 10};
+constexpr double halfBarWidth = constructionBarWidth / 2;
 
 // Returns the fill, which lies between the bar's back and its front.
 AnimatedSprite& addBar(NodeComponent& parent) {
@@ -19,7 +20,8 @@ AnimatedSprite& addBar(NodeComponent& parent) {
 
 ConstructionSite::ConstructionSite(NodeComponent& parent)
     : site(parent.node.makeChild<AnimatedSprite>()),
-      dust(addPicture(site, Assets.textures_other, FrameList::numbered("effect_constructing_", 1, 7), {.at = dustAt})),
+      dust(addPicture(site, Assets.textures_other, FrameList::numbered("effect_constructing_", 1, 7),
+                      {.at = constructionDustAt})),
       barFill(addBar(site)) {}
 
 void ConstructionSite::open() {

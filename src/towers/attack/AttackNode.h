@@ -10,9 +10,8 @@
 // How one node of an attack tower's tree looks and fires. Its range, damage and reload are in `BuildingStats`.
 // Points are measured from the tower's position.
 struct AttackNode {
-    // Where its figures stand.
+    // How its figures throw. Where they stand, if it has any, is in `BuildingPlaces`.
     struct Crew {
-        std::vector<Point> posts;
         const ThrowerPoses* poses = &stonemanPoses;
         // They repeat their throw instead of holding its last picture.
         bool repeat = false;

@@ -1,6 +1,7 @@
 #include "towers/attack/AttackTower.h"
 
 #include "platform/Random.h"
+#include "towers/BuildingPlaces.h"
 
 namespace {
 
@@ -32,9 +33,10 @@ void AttackTower::dropTarget() {
 void AttackTower::enterNode() {
     attack().body.putOn(body);
     const AttackNode::Crew& crew = attack().crew;
+    const std::span<const Point> posts = crewPosts();
     for (Thrower& thrower : throwers) thrower.hide();
-    for (std::size_t post = 0; post < crew.posts.size(); ++post) {
-        throwers[post].takePost(*crew.poses, crew.posts[post], crew.repeat);
+    for (std::size_t post = 0; post < posts.size(); ++post) {
+        throwers[post].takePost(*crew.poses, posts[post], crew.repeat);
     }
     badges.show(true);
     releaseTarget();
@@ -67,7 +69,7 @@ bool AttackTower::search() {
 }
 
 void AttackTower::beginCycle() {
-    if (!attack().crew.posts.empty()) throwers[turn].face(angle());
+    if (!crewPosts().empty()) throwers[turn].face(angle());
     if (attack().body.motion == BuildingPicture::Motion::playsOnCue) body.playFromFrame(0);
 }
 
@@ -88,6 +90,8 @@ void AttackTower::endCycle() {
     // Here a flyer is measured where it is, not where its shadow is.
     if (!targeted || targeted->distanceToPoint(position()) > range()) releaseTarget();
 }
+
+std::span<const Point> AttackTower::crewPosts() const { return placesOf(stats().key).crew.all(); }
 
 double AttackTower::angle() const { return targeted ? Functions.angle(position(), targeted->drawnPosition()) : 0; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "towers/BonusReceiver.h"
 #include "towers/attack/AttackNode.h"
@@ -50,6 +51,8 @@ private:
     void act() final;
     void bonusChanged(Bonus bonus) final { badges.showBonus(bonus, hasBonus(bonus)); }
     void nearestList();
+    // Where the node's figures stand; none for a node without.
+    std::span<const Point> crewPosts() const;
     // To the target, in degrees; 0 without one.
     double angle() const;
     double shotDamage() const;

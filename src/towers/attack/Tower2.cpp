@@ -17,28 +17,26 @@ FrameList flickering(std::string_view stem) { return FrameList::picked(stem, {1,
 // clang-format off
 const AttackTree fireTree{{
     // Fire hut.
-    {.body = BuildingPicture{"tower_fire hut 100_100", {0, -35}},
-     .crew = {{{0, -30}}},
+    {.body = BuildingPicture{"tower_fire hut 100_100"},
      .firesAt = {35}, .shot = shoot<Fire1>, .muzzles = {{0, -16}}},
     // Torch tosser.
-    {.body = BuildingPicture{"tower_fire burner 100_100", {0, -38}},
-     .crew = {{{0, -40}}},
+    {.body = BuildingPicture{"tower_fire burner 100_100"},
      .firesAt = {20}, .shot = shoot<Fire2>, .muzzles = {{0, -30}}},
     // Fire burner.
-    {.body = BuildingPicture{"tower_little magma 100_100", {0, -35}},
+    {.body = BuildingPicture{"tower_little magma 100_100"},
      .firesAt = {1}, .shot = shoot<Fire1>, .muzzles = {{0, -30}}},
     // Fire burst.
-    {.body = BuildingPicture{"tower_fire burst 100_100", {0, -38}},
+    {.body = BuildingPicture{"tower_fire burst 100_100"},
      .firesAt = {1}, .shot = shoot<Fire1>, .muzzles = {{0, -36}}, .critical = {.oneIn = 4, .draw = 3, .factor = 2.5}},
     // Fireball launcher. With two steps to an update, it is meant to fire twice as often as its reload says.
-    {.body = BuildingPicture{flickering("fire_ball_launcher_tower_"), {-2, -34}, 10},
+    {.body = BuildingPicture{flickering("fire_ball_launcher_tower_"), 10},
      .firesAt = {1}, .shot = shoot<Fire3>, .muzzles = {{0, -30}},
      .fan = {0, 15, 30, -15, -30}, .speed = 6, .sound = &Sounds::fire_sfx, .stepsPerUpdate = 2},
     // TNT tower. It blasts as it searches, and its cycle is only the wait for the next blast.
-    {.body = BuildingPicture{flickering("tnt_tower_"), {-4, -35}, 10},
+    {.body = BuildingPicture{flickering("tnt_tower_"), 10},
      .ignoresDeaths = true},
     // Sun tower.
-    {.body = BuildingPicture{flickering("sun_tower_"), {0, -51}, 5},
+    {.body = BuildingPicture{flickering("sun_tower_"), 5},
      .firesAt = {1}, .shot = shine},
 }};
 // clang-format on

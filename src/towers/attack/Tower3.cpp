@@ -11,37 +11,34 @@ namespace {
 
 using enum BuildingPicture::Motion;
 
-constexpr Point shakerAt{10, -40};
-const BuildingPicture shakerStomp{FrameList::picked("dino_earth_shaker_attack_", {1, 3, 5, 6, 7, 9, 11}), shakerAt, 10,
+const BuildingPicture shakerStomp{FrameList::picked("dino_earth_shaker_attack_", {1, 3, 5, 6, 7, 9, 11}), 10,
                                   playsOnce};
 
 // clang-format off
 const AttackTree stoneTree{{
     // Stone hut.
-    {.body = BuildingPicture{"tower_stone hut 100_100", {0, -35}},
-     .crew = {{{0, -30}}},
+    {.body = BuildingPicture{"tower_stone hut 100_100"},
      .firesAt = {17}, .shot = shoot<Stone1>, .muzzles = {{0, -27}}},
     // Stone javelin.
-    {.body = BuildingPicture{"tower_stone javelin 100_100", {0, -40}},
-     .crew = {{{0, -43}}},
+    {.body = BuildingPicture{"tower_stone javelin 100_100"},
      .firesAt = {17}, .shot = shoot<Stone3>, .muzzles = {{0, -30}}},
     // Stone ball.
-    {.body = BuildingPicture{"tower_stone ball 100_100", {0, -40}},
-     .crew = {.posts = {{0, -42}}, .repeat = true},
+    {.body = BuildingPicture{"tower_stone ball 100_100"},
+     .crew = {.repeat = true},
      .firesAt = {17}, .shot = shoot<Stone2>, .muzzles = {{0, -36}}, .sound = &Sounds::arrow_sfx},
     // Stone sniper.
-    {.body = BuildingPicture{"tower_stone sniper 100_100", {0, -42}},
-     .crew = {.posts = {{0, -62}}, .poses = &sniperPoses, .repeat = true},
+    {.body = BuildingPicture{"tower_stone sniper 100_100"},
+     .crew = {.poses = &sniperPoses, .repeat = true},
      .firesAt = {17}, .shot = shoot<Stone3>, .muzzles = {{0, -45}}, .critical = {.oneIn = 5, .draw = 0, .factor = 4}},
     // Multitarget.
-    {.body = BuildingPicture{"tower_multi target 100_100", {0, -40}},
+    {.body = BuildingPicture{"tower_multi target 100_100"},
      .firesAt = {1}, .shot = shoot<Stone1>, .muzzles = {{0, -50}}},
     // Earth shaker.
-    {.body = BuildingPicture{FrameList::picked("dino_earth_shaker_idle_", {1, 4, 7, 10, 12}), shakerAt, 8, loops},
+    {.body = BuildingPicture{FrameList::picked("dino_earth_shaker_idle_", {1, 4, 7, 10, 12}), 8, loops},
      .firesAt = {25}, .ignoresDeaths = true},
     // Smasher.
-    {.body = BuildingPicture{FrameList::picked("dino_smasher_", {1, 4, 7, 10}), {0, -40}, 5, loops},
-     .crew = {.posts = {{5, -33}}, .repeat = true},
+    {.body = BuildingPicture{FrameList::picked("dino_smasher_", {1, 4, 7, 10}), 5, loops},
+     .crew = {.repeat = true},
      .firesAt = {17}, .shot = shoot<Stone4>, .muzzles = {{0, -28}}, .speed = 15},
 }};
 // clang-format on

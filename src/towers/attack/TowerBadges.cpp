@@ -1,6 +1,7 @@
 #include "towers/attack/TowerBadges.h"
 
 #include "core/Pictures.h"
+#include "towers/BuildingPlaces.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ AnimatedSprite& addBadge(NodeComponent& parent, std::string_view stem, const std
 TowerBadges::TowerBadges(NodeComponent& parent)
     : all(parent.node.makeChild<AnimatedSprite>()),
       img_stat{{
-          &addBadge(all, "effect_wind_", {1, 5, 11}, {-15, -40}),
-          &addBadge(all, "effect_attack_", {1, 5, 11}, {0, -40}),
-          &addBadge(all, "effect_target_", {1, 5, 9}, {15, -40}),
+          &addBadge(all, "effect_wind_", {1, 5, 11}, badgesAt[Bonus::reload]),
+          &addBadge(all, "effect_attack_", {1, 5, 11}, badgesAt[Bonus::damage]),
+          &addBadge(all, "effect_target_", {1, 5, 9}, badgesAt[Bonus::range]),
       }},
-      stun(addBadge(all, "tower_blocked_", {0, 1, 2, 3}, {0, -30})) {}
+      stun(addBadge(all, "tower_blocked_", {0, 1, 2, 3}, stunSignAt)) {}

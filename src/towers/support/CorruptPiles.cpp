@@ -9,20 +9,17 @@ struct Aura {
 
 namespace {
 
-constexpr Point pictureAt{0, -38};
-
 const Aura frost{BuildingKind::Corrupt1,
                  &Dino::attackedpasif1,
                  &Dino::slowes,
-                 {FrameList::picked("corrupt_ice_tower_", {7, 9, 11, 12}), pictureAt}};
+                 {FrameList::picked("corrupt_ice_tower_", {7, 9, 11, 12})}};
 
 const Aura stench{BuildingKind::Corrupt3,
                   &Dino::attackedpasif3,
                   &Dino::reducearmor,
-                  {FrameList::picked("rotten_death_meat_tower_", {5, 7, 10, 12, 13}), pictureAt}};
+                  {FrameList::picked("rotten_death_meat_tower_", {5, 7, 10, 12, 13})}};
 
 const BuildingPicture rootPicture{.frames = FrameList::picked("wild_root_tower_", {1, 4, 7, 10, 13, 1}),
-                                  .at = pictureAt,
                                   .motion = BuildingPicture::Motion::playsOnCue};
 
 bool isDying(const Dino& dino) { return dino.type() == EntityType::armydie; }

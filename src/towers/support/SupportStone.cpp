@@ -24,7 +24,6 @@ constexpr StoneKind
 
 // The circle need only touch a building, so the bonus carries this much farther than the circle shows.
 constexpr int reachBeyondCircle = 45;
-constexpr Point pictureAt{0, -40};
 
 }  // namespace
 
@@ -51,7 +50,7 @@ bool SupportStone::reaches(const Building& receiver) const {
 }
 
 void SupportStone::enterNode() {
-    BuildingPicture{FrameList::picked(stone.pictureStem, {0, 4, 8, 12, 16}), pictureAt}.putOn(body);
+    BuildingPicture{FrameList::picked(stone.pictureStem, {0, 4, 8, 12, 16})}.putOn(body);
     tellReceivers();
 }
 

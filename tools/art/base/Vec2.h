@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/Geometry.h"
+
 namespace art {
 
 // A point or an offset on the screen: x to the right, y downwards.
@@ -15,6 +17,9 @@ struct Vec2 {
     constexpr Vec2 operator/(double divisor) const { return {x / divisor, y / divisor}; }
     constexpr bool operator==(const Vec2&) const = default;
 };
+
+// The game's points are in design pixels too.
+constexpr Vec2 toVec2(Point point) { return {point.x, point.y}; }
 
 inline double length(Vec2 v) { return std::hypot(v.x, v.y); }
 constexpr Vec2 mix(Vec2 from, Vec2 to, double t) { return from + (to - from) * t; }

@@ -10,7 +10,6 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 hutPost{0, -30}, leftPost{-8, -44}, rightPost{7, -44}, spearPost{0, -44};
 constexpr Colour acid = gear::acidColour;
 
 Material brew() { return Material(acid).glowing(0.7).glossy().inked(0.5); }
@@ -63,7 +62,7 @@ void addStump(Model& model, Drum trunk, Colour colour) {
 
 Model arrowHut(Frame /*still*/) {
     Model model;
-    const double floor = floorUnder(hutPost);
+    const double floor = crewFloor(TowerKey::arrow_hut);
     boulders(model, 19, 4.2, granite);
     palisade(model, {0, floor - 2, 19, 17}, timber);
     deck(model, floor, 16);
@@ -76,7 +75,7 @@ Model arrowHut(Frame /*still*/) {
 
 Model dualArrowHut(Frame /*still*/) {
     Model model;
-    const double floor = floorUnder(leftPost);
+    const double floor = crewFloor(TowerKey::dual_arrow_hut);
     addTrestle(model, floor - 2, 23, 17);
     {
         const auto oval = model.joint(Transform{}.stretched({1, 1, 0.76}));
@@ -106,7 +105,7 @@ void addCauldron(Model& model, const Transform& where, Frame frame) {
 
 Model poisonSpear(Frame frame) {
     Model model;
-    const double floor = floorUnder(spearPost);
+    const double floor = crewFloor(TowerKey::poison_spear);
     addStump(model, {0, floor, 15, 14}, 0x9C6A3C);
     skirt(model, floor - 1, 14.6, 9, gear::venomColour, 38);
     doorway(model, onWall(15.4, front - 18, 7), Material(0x2E4A1A).glowing(), darkTimber);
@@ -275,15 +274,15 @@ Model toxicSpurt(Frame frame) {
 
 std::vector<Design> arrowLine() {
     return {
-        {{0, -35}, {{arrowHut, "tower_arrow hut 100_100"}}, {{hutPost}, gear::arrow()}},
-        {{0, -35}, {{dualArrowHut, "tower_dual arrow hut 100_100"}}, {{leftPost, rightPost}, gear::arrow()}},
-        {{-2, -35},
+        {TowerKey::arrow_hut, {{arrowHut, "tower_arrow hut 100_100"}}, {gear::arrow()}},
+        {TowerKey::dual_arrow_hut, {{dualArrowHut, "tower_dual arrow hut 100_100"}}, {gear::arrow()}},
+        {TowerKey::poison_spear,
          {{poisonSpear, "poisonous_thrower_tower_", {1, 4, 7, 10, 13}}},
-         {{spearPost}, gear::spear(acid, gear::venomColour)}},
-        {{-4, -38}, {{arrowBlaster, "arrow_blaster_tower_", {1, 3, 8}}}},
-        {{0, -36}, {{powerArrow, "power_arrow_tower_", {0, 1, 2, 3, 4, 5}}}},
-        {{0, -40}, {{acidSpray, "acid_sprout_idle_", {0, 5, 7, 10}}}},
-        {{0, -36}, {{toxicSpurt, "toxic_sprout_tower_", {1, 5, 7, 10}}}},
+         {gear::spear(acid, gear::venomColour)}},
+        {TowerKey::arrow_blaster, {{arrowBlaster, "arrow_blaster_tower_", {1, 3, 8}}}},
+        {TowerKey::power_arrow, {{powerArrow, "power_arrow_tower_", {0, 1, 2, 3, 4, 5}}}},
+        {TowerKey::acid_spray, {{acidSpray, "acid_sprout_idle_", {0, 5, 7, 10}}}},
+        {TowerKey::toxic_spurt, {{toxicSpurt, "toxic_sprout_tower_", {1, 5, 7, 10}}}},
     };
 }
 

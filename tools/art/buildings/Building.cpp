@@ -3,6 +3,7 @@
 #include "buildings/Design.h"
 #include "model/Render.h"
 #include "people/Stances.h"
+#include "towers/BuildingPlaces.h"
 
 namespace art {
 namespace {
@@ -18,6 +19,8 @@ std::vector<Design> allDesigns() {
 
 double floorUnder(Vec2 post) { return (footDrop - soleDrop - post.y) / std::cos(radians(mapPitch)); }
 
+double crewFloor(TowerKey building) { return floorUnder(toVec2(placesOf(building).crew.all().front())); }
+
 const Design& designOf(Building building) {
     static const std::vector<Design> designs = allDesigns();
     return designs.at(static_cast<std::size_t>(building));
@@ -26,7 +29,8 @@ const Design& designOf(Building building) {
 Model buildingModel(Building building) {
     const Design& design = designOf(building);
     Model model = design.animations.front().build({});
-    for (const Vec2 post : design.crew.posts) {
+    for (const Point place : placesOf(design.key).crew.all()) {
+        const Vec2 post = toVec2(place);
         // Each holds the weapon on the outer side.
         const Stance guard = stances::guarding(design.crew.weapon);
         const bool onTheRight = post.x > 0;

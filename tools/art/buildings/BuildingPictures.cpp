@@ -6,6 +6,7 @@
 #include "model/Render.h"
 #include "paint/Filters.h"
 #include "people/Stances.h"
+#include "towers/BuildingPlaces.h"
 
 namespace art {
 namespace {
@@ -86,7 +87,8 @@ Picture groundShadow() {
 void addBuildings(Catalogue& catalogue) {
     for (int building = 0; building < buildingCount; ++building) {
         const Design& design = designOf(static_cast<Building>(building));
-        for (const Animation& animation : design.animations) addAnimation(catalogue, animation, design.offset);
+        const Vec2 offset = toVec2(placesOf(design.key).body);
+        for (const Animation& animation : design.animations) addAnimation(catalogue, animation, offset);
     }
     addThrowers(catalogue);
     catalogue.add("shadow tower", groundShadow);

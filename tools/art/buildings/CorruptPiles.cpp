@@ -147,9 +147,9 @@ Model rottenMeat(Frame frame) {
 
 std::vector<Design> corruptPiles() {
     return {
-        {{0, -38}, {{freezingPile, "corrupt_ice_tower_", {7, 9, 11, 12}}}},
-        {{0, -38}, {{wildRoot, "wild_root_tower_", {1, 4, 7, 10, 13}}}},
-        {{0, -38}, {{rottenMeat, "rotten_death_meat_tower_", {5, 7, 10, 12, 13}}}},
+        {TowerKey::corrupt_ice, {{freezingPile, "corrupt_ice_tower_", {7, 9, 11, 12}}}},
+        {TowerKey::corrupt_root, {{wildRoot, "wild_root_tower_", {1, 4, 7, 10, 13}}}},
+        {TowerKey::corrupt_armor, {{rottenMeat, "rotten_death_meat_tower_", {5, 7, 10, 12, 13}}}},
     };
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "buildings/Building.h"
+#include "core/Keys.h"
 #include "motifs/Frame.h"
 #include "people/Person.h"
 
@@ -16,18 +17,16 @@ struct Animation {
     std::vector<int> numbers{};
 };
 
-// The people on a building, who are sprites of their own.
+// The people on a building, who are sprites of their own. The game says where they stand.
 struct Crew {
-    // Where the game puts each, from the building's position.
-    std::vector<Vec2> posts;
     // What they are shown holding in a portrait.
     Model weapon;
     Look look = looks::hunter;
 };
 
+// A building's pictures and crew. Where the game puts them is found by its key.
 struct Design {
-    // Where the game puts the building's pictures, from its position.
-    Vec2 offset;
+    TowerKey key;
     // The first frame of the first one is the building at rest.
     std::vector<Animation> animations;
     Crew crew{};
@@ -39,6 +38,8 @@ inline constexpr double crewScale = 0.94;
 
 // The height of the floor that brings a figure's soles to where the game puts them.
 double floorUnder(Vec2 post);
+// The floor under the building's figures, who all stand at one height.
+double crewFloor(TowerKey building);
 
 const Design& designOf(Building building);
 

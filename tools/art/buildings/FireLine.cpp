@@ -9,8 +9,6 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 hutPost{0, -30}, tosserPost{0, -40};
-
 // A painted band that zigzags round a wall.
 Material zigzagged(const Material& wall, Colour colour, double height) {
     return wall.patterned(colour, [height](const SurfacePoint& point) {
@@ -27,7 +25,7 @@ void addHearth(Model& model, const Transform& where, double flicker = 0) {
 
 Model fireHut(Frame /*still*/) {
     Model model;
-    const double floor = floorUnder(hutPost);
+    const double floor = crewFloor(TowerKey::fire_hut);
     boulders(model, 19, 4.2, basalt, 3);
     model.newSolid();
     model.cone({}, {0, floor - 2, 0}, 19.5, 15, zigzagged(weathered(0xEDA060), 0xB8321F, 9), 2);
@@ -43,7 +41,7 @@ Model fireHut(Frame /*still*/) {
 
 Model torchTosser(Frame /*still*/) {
     Model model;
-    const double floor = floorUnder(tosserPost);
+    const double floor = crewFloor(TowerKey::torch_tosser);
     boulders(model, 20, 4.6, basalt, 4);
     masonry(model, {0, floor - 3, 19.5, 15}, 5, clay);
     deck(model, floor, 17);
@@ -261,13 +259,13 @@ Model sunTower(Frame frame) {
 std::vector<Design> fireLine() {
     const std::vector<int> loop{1, 4, 7, 10, 12, 14};
     return {
-        {{0, -35}, {{fireHut, "tower_fire hut 100_100"}}, {{hutPost}, gear::torch()}},
-        {{0, -38}, {{torchTosser, "tower_fire burner 100_100"}}, {{tosserPost}, gear::torch()}},
-        {{0, -35}, {{fireBurner, "tower_little magma 100_100"}}},
-        {{0, -38}, {{fireBurst, "tower_fire burst 100_100"}}},
-        {{-2, -34}, {{fireballLauncher, "fire_ball_launcher_tower_", loop}}},
-        {{-4, -35}, {{tntTower, "tnt_tower_", loop}}},
-        {{0, -51}, {{sunTower, "sun_tower_", loop}}},
+        {TowerKey::fire_hut, {{fireHut, "tower_fire hut 100_100"}}, {gear::torch()}},
+        {TowerKey::torch_tosser, {{torchTosser, "tower_fire burner 100_100"}}, {gear::torch()}},
+        {TowerKey::fire_burner, {{fireBurner, "tower_little magma 100_100"}}},
+        {TowerKey::fire_burst, {{fireBurst, "tower_fire burst 100_100"}}},
+        {TowerKey::fireball_launcher, {{fireballLauncher, "fire_ball_launcher_tower_", loop}}},
+        {TowerKey::tnt_tower, {{tntTower, "tnt_tower_", loop}}},
+        {TowerKey::sun_tower, {{sunTower, "sun_tower_", loop}}},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "model/Render.h"
 #include "motifs/Strokes.h"
 #include "people/Stances.h"
+#include "towers/BuildingPlaces.h"
 
 namespace art {
 namespace {
@@ -41,8 +42,8 @@ void construction(Canvas& canvas, Frame frame) {
     }
 }
 
-// The game scales the fill as if it were exactly this wide.
-constexpr Box barFill = Box::centred(59, 6);
+// The game scales the fill as if it were exactly `constructionBarWidth` wide.
+constexpr Box barFill = Box::centred(constructionBarWidth, 6);
 
 void barBack(Canvas& canvas, Frame /*still*/) { canvas.fill(Path::rect(barFill.grown(1), 2), 0x4A2C1C); }
 
@@ -72,7 +73,10 @@ void stun(Canvas& canvas, Frame frame) {
 }
 
 // The game's places for the badges are level with the crew's faces, so they are painted on the wall below instead.
-constexpr Vec2 badgeOffset{0, -40}, badgePlace{0, -3};
+// Each keeps the place across that the game gives it.
+constexpr Vec2 badgePlace{0, -3};
+
+constexpr Vec2 badgeOffset(Bonus bonus) { return {0, badgesAt[bonus].y}; }
 
 template <const Emblem& (*EmblemOf)()>
 void badge(Canvas& canvas, Frame frame) {
@@ -89,15 +93,16 @@ void badge(Canvas& canvas, Frame frame) {
 
 void addBuildingOverlays(Catalogue& catalogue) {
     constexpr Box area{-40, -70, 40, 24};
-    addEffects(catalogue, {
-                              {"effect_constructing_", {1, 2, 3, 4, 5, 6, 7}, {0, -10}, area, construction},
-                              {"constructing_bar_1", {}, {}, area, barBack},
-                              {"constructing_bar_3", {}, {}, area, barFront},
-                              {"tower_blocked_", {0, 1, 2, 3}, {0, -30}, area, stun},
-                              {"effect_wind_", {1, 5, 11}, badgeOffset, area, badge<swiftEmblem>},
-                              {"effect_attack_", {1, 5, 11}, badgeOffset, area, badge<powerEmblem>},
-                              {"effect_target_", {1, 5, 9}, badgeOffset, area, badge<sharpeyeEmblem>},
-                          });
+    addEffects(catalogue,
+               {
+                   {"effect_constructing_", {1, 2, 3, 4, 5, 6, 7}, toVec2(constructionDustAt), area, construction},
+                   {"constructing_bar_1", {}, {}, area, barBack},
+                   {"constructing_bar_3", {}, {}, area, barFront},
+                   {"tower_blocked_", {0, 1, 2, 3}, toVec2(stunSignAt), area, stun},
+                   {"effect_wind_", {1, 5, 11}, badgeOffset(Bonus::reload), area, badge<swiftEmblem>},
+                   {"effect_attack_", {1, 5, 11}, badgeOffset(Bonus::damage), area, badge<powerEmblem>},
+                   {"effect_target_", {1, 5, 9}, badgeOffset(Bonus::range), area, badge<sharpeyeEmblem>},
+               });
     catalogue.add("constructing_bar_2", barFilling, Trim::none);
 }
 

@@ -8,7 +8,6 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 hutPost{0, -30}, javelinPost{0, -43}, ballPost{0, -42}, sniperPost{0, -62}, smasherPost{5, -33};
 constexpr Colour slate = 0x9896A4, paleStone = 0xE4DFD4;
 
 void addBoulder(Model& model, Vec3 centre, Vec3 radii, std::uint64_t seed, Colour colour = granite) {
@@ -33,7 +32,7 @@ void addParapet(Model& model, double floor, double radius) {
 
 Model stoneHut(Frame /*still*/) {
     Model model;
-    const double floor = floorUnder(hutPost);
+    const double floor = crewFloor(TowerKey::stone_hut);
     masonry(model, {0, floor - 3, 21, 16.5}, 3, granite);
     slab(model, floor, 17, 3.6, paleStone);
     skirt(model, floor - 3.4, 17, 6, skyBlue, 32);
@@ -45,7 +44,7 @@ Model stoneHut(Frame /*still*/) {
 
 Model stoneJavelin(Frame /*still*/) {
     Model model;
-    const double floor = floorUnder(javelinPost);
+    const double floor = crewFloor(TowerKey::stone_javelin);
     boulders(model, 19.5, 4.6, slate, 9);
     masonry(model, {0, floor - 3, 18.5, 15}, 5, granite);
     slab(model, floor, 18, 4.5, paleStone);
@@ -80,7 +79,7 @@ void addBallRun(Model& model, double floor) {
 
 Model stoneBall(Frame /*still*/) {
     Model model;
-    const double floor = floorUnder(ballPost);
+    const double floor = crewFloor(TowerKey::stone_ball);
     boulders(model, 16.5, 4.4, granite, 13);
     masonry(model, {0, floor - 3, 16, 14.5}, 5, slate);
     slab(model, floor, 15.5, 4, paleStone);
@@ -93,7 +92,7 @@ Model stoneBall(Frame /*still*/) {
 
 Model stoneSniper(Frame /*still*/) {
     Model model;
-    const double floor = floorUnder(sniperPost);
+    const double floor = crewFloor(TowerKey::stone_sniper);
     boulders(model, 19, 5.4, slate, 10);
     addBoulder(model, {0, 10, 0}, {19, 15, 17}, 3, slate);
     addBoulder(model, {-1.5, 28, 0}, {14.5, 13, 13}, 8);
@@ -214,7 +213,7 @@ void addSpikedBoulder(Model& model, const Transform& where) {
 
 Model smasher(Frame frame) {
     Model model;
-    const double floor = floorUnder(smasherPost);
+    const double floor = crewFloor(TowerKey::smasher);
     boulders(model, 22, 5.2, slate, 12);
     masonry(model, {0, floor - 3, 23, 20.5}, 3, granite);
     slab(model, floor, 22.5, 4.5, paleStone);
@@ -232,15 +231,15 @@ Model smasher(Frame frame) {
 
 std::vector<Design> stoneLine() {
     return {
-        {{0, -35}, {{stoneHut, "tower_stone hut 100_100"}}, {{hutPost}, gear::stone()}},
-        {{0, -40}, {{stoneJavelin, "tower_stone javelin 100_100"}}, {{javelinPost}, gear::javelin()}},
-        {{0, -40}, {{stoneBall, "tower_stone ball 100_100"}}, {{ballPost}, gear::ball()}},
-        {{0, -42}, {{stoneSniper, "tower_stone sniper 100_100"}}, {{sniperPost}, gear::javelin(), looks::marksman}},
-        {{0, -40}, {{multitarget, "tower_multi target 100_100"}}},
-        {{10, -40},
+        {TowerKey::stone_hut, {{stoneHut, "tower_stone hut 100_100"}}, {gear::stone()}},
+        {TowerKey::stone_javelin, {{stoneJavelin, "tower_stone javelin 100_100"}}, {gear::javelin()}},
+        {TowerKey::stone_ball, {{stoneBall, "tower_stone ball 100_100"}}, {gear::ball()}},
+        {TowerKey::stone_sniper, {{stoneSniper, "tower_stone sniper 100_100"}}, {gear::javelin(), looks::marksman}},
+        {TowerKey::multitarget, {{multitarget, "tower_multi target 100_100"}}},
+        {TowerKey::earthshaker,
          {{earthShakerIdle, "dino_earth_shaker_idle_", {1, 4, 7, 10, 12}},
           {earthShakerStomp, "dino_earth_shaker_attack_", {1, 3, 5, 6, 7, 9, 11}}}},
-        {{0, -40}, {{smasher, "dino_smasher_", {1, 4, 7, 10}}}, {{smasherPost}, gear::club()}},
+        {TowerKey::smasher, {{smasher, "dino_smasher_", {1, 4, 7, 10}}}, {gear::club()}},
     };
 }
 

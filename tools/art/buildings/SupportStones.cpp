@@ -106,9 +106,9 @@ Model sharpeyeStone(Frame frame) {
 std::vector<Design> supportStones() {
     const std::vector<int> loop{0, 4, 8, 12, 16};
     return {
-        {{0, -40}, {{swiftStone, "support_wind_tower_", loop}}},
-        {{0, -40}, {{powerStone, "support_attack_tower_", loop}}},
-        {{0, -40}, {{sharpeyeStone, "support_target_tower_", loop}}},
+        {TowerKey::support_speed, {{swiftStone, "support_wind_tower_", loop}}},
+        {TowerKey::support_damage, {{powerStone, "support_attack_tower_", loop}}},
+        {TowerKey::support_range, {{sharpeyeStone, "support_target_tower_", loop}}},
     };
 }
 

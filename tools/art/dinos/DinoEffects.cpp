@@ -1,6 +1,7 @@
 #include "dinos/DinoEffects.h"
 
 #include "base/Random.h"
+#include "dino/BodyPictures.h"
 #include "model/Render.h"
 #include "paint/Lettering.h"
 
@@ -37,8 +38,8 @@ Picture shadow() {
                    [](Canvas& canvas) { canvas.soft(Path::ellipse({}, 25, 7.2), Colour(0x1E1428).alpha(0.3), 1.4); });
 }
 
-// The game shrinks the fill towards its left end on the understanding that it is this wide.
-constexpr Box barFill = Box::centred(28, 3);
+// The game shrinks the fill towards its left end on the understanding that it is `healthBarWidth` wide.
+constexpr Box barFill = Box::centred(healthBarWidth, 3);
 
 void addHealthBar(Catalogue& catalogue) {
     const auto add = [&](const char* name, const std::function<void(Canvas&)>& painting) {

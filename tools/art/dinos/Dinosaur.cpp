@@ -1,6 +1,6 @@
 #include "dinos/Dinosaur.h"
 
-#include <array>
+#include <utility>
 
 #include "dinos/Rig.h"
 #include "dinos/Roster.h"
@@ -15,33 +15,50 @@ constexpr double closeUpPitch = 13;
 // The line goes by the picture's size, so that a hatchling and a giant drawn alike are inked alike.
 double inkFor(double extent) { return 0.14 * std::sqrt(extent); }
 
-const dinos::Anatomy& anatomyOf(Species species) {
-    using namespace dinos;
-    static const std::array<Anatomy, speciesCount> roster{
-        babyIguanodon(), iguanodon(),         babyTriceratops(), prenocephale(),      babyStegosaurus(),
-        babyRaptor(),    babyPlesiosaur(),    hypsilophodon(),   babyDilophosaurus(), raptor(),
-        triceratops(),   stegosaurus(),       plesiosaur(),      dilophosaurus(),     babyRex(),
-        brachiosaurus(), monoclonius(),       brontosaurus(),    giantTriceratops(),  raptorKing(),
-        motherRex(),     littlePterodactyl(), archaeopteryx(),   giantPterodactyl(),  babyBrachiosaurus()};
-    return roster.at(static_cast<std::size_t>(species));
+const dinos::Anatomy& anatomyOf(SpeciesKey species) {
+    using enum SpeciesKey;
+    static const EnumArray<SpeciesKey, dinos::Anatomy> roster = [] {
+        // clang-format off
+        constexpr std::pair<SpeciesKey, dinos::Anatomy (*)()> builders[] = {
+            {babyiguanadon, dinos::babyIguanodon},         {iguanadon, dinos::iguanodon},
+            {babytriceratops, dinos::babyTriceratops},     {prenocephale, dinos::prenocephale},
+            {babystegosaurus, dinos::babyStegosaurus},     {babyraptor, dinos::babyRaptor},
+            {babyplesiosaur, dinos::babyPlesiosaur},       {hypsilophodon, dinos::hypsilophodon},
+            {babydilophosaurus, dinos::babyDilophosaurus}, {raptor, dinos::raptor},
+            {triceratops, dinos::triceratops},             {stegosaurus, dinos::stegosaurus},
+            {plesiosaur, dinos::plesiosaur},               {dilophosaurus, dinos::dilophosaurus},
+            {babyrex, dinos::babyRex},                     {brachiosaurus, dinos::brachiosaurus},
+            {monoclonius, dinos::monoclonius},             {brontosaurus, dinos::brontosaurus},
+            {gianttriceratops, dinos::giantTriceratops},   {raptorking, dinos::raptorKing},
+            {motherrex, dinos::motherRex},                 {littlepterodactyl, dinos::littlePterodactyl},
+            {archaeopteryx, dinos::archaeopteryx},         {giantpterodactyl, dinos::giantPterodactyl},
+            {babybrachiosaurus, dinos::babyBrachiosaurus},
+        };
+        // clang-format on
+        static_assert(std::size(builders) == static_cast<std::size_t>(SpeciesKey::count));
+        EnumArray<SpeciesKey, dinos::Anatomy> anatomies;
+        for (const auto& [key, build] : builders) anatomies[key] = build();
+        return anatomies;
+    }();
+    return roster[species];
 }
 
 }  // namespace
 
-Model dinosaur(Species species, const DinoPose& pose) {
+Model dinosaur(SpeciesKey species, const DinoPose& pose) {
     const dinos::Anatomy& anatomy = anatomyOf(species);
     Model model;
     model.add(dinos::Rig(anatomy, pose).build(), Transform{}.scaled(anatomy.size));
     return model;
 }
 
-Knot dinosaurHead(Species species, const DinoPose& pose) {
+Knot dinosaurHead(SpeciesKey species, const DinoPose& pose) {
     const dinos::Anatomy& anatomy = anatomyOf(species);
     const Transform head = Transform{}.scaled(anatomy.size) * dinos::Rig(anatomy, pose).head;
     return {head.point(anatomy.portrait.position), anatomy.portrait.radius * head.leastScale()};
 }
 
-Picture dinosaurFigure(Species species, Vec2 room, const DinoPose& pose, double yaw, double density) {
+Picture dinosaurFigure(SpeciesKey species, Vec2 room, const DinoPose& pose, double yaw, double density) {
     const Model model = dinosaur(species, pose);
     View view{.yaw = yaw, .pitch = closeUpPitch, .ownShadow = dinosaurOwnShadow, .density = 1};
     const Box bounds = paintedBounds(render(model, view));
@@ -51,7 +68,7 @@ Picture dinosaurFigure(Species species, Vec2 room, const DinoPose& pose, double 
     return render(model, view);
 }
 
-Picture dinosaurPortrait(Species species, double size, const DinoPose& pose, double yaw, double density) {
+Picture dinosaurPortrait(SpeciesKey species, double size, const DinoPose& pose, double yaw, double density) {
     constexpr double headShare = 0.86;
     const Knot head = dinosaurHead(species, pose);
     View view{.yaw = yaw,

@@ -2,39 +2,10 @@
 
 #include <cstdint>
 
+#include "core/Keys.h"
 #include "model/Render.h"
 
 namespace art {
-
-// In the order of the wave tables' ids, from 1; the baby brachiosaurus, which has none, comes last.
-enum class Species : std::uint8_t {
-    babyIguanodon,
-    iguanodon,
-    babyTriceratops,
-    prenocephale,
-    babyStegosaurus,
-    babyRaptor,
-    babyPlesiosaur,
-    hypsilophodon,
-    babyDilophosaurus,
-    raptor,
-    triceratops,
-    stegosaurus,
-    plesiosaur,
-    dilophosaurus,
-    babyRex,
-    brachiosaurus,
-    monoclonius,
-    brontosaurus,
-    giantTriceratops,
-    raptorKing,
-    motherRex,
-    littlePterodactyl,
-    archaeopteryx,
-    giantPterodactyl,
-    babyBrachiosaurus,
-};
-inline constexpr int speciesCount = 25;
 
 enum class Expression : std::uint8_t { usual, fierce, startled, shut, knockedOut };
 
@@ -62,20 +33,20 @@ struct DinoPose {
 };
 
 // The animal at its size on the map (30 to 95 design pixels high), facing +x. A flyer hovers just over y = 0.
-Model dinosaur(Species species, const DinoPose& pose = {});
+Model dinosaur(SpeciesKey species, const DinoPose& pose = {});
 
 // A big head would keep the whole body in the dark, so dinosaurs are drawn with this as View::ownShadow.
 inline constexpr double dinosaurOwnShadow = 0.45;
 
 // The middle of that model's head, and a radius that takes in its snout, horns and crest.
-Knot dinosaurHead(Species species, const DinoPose& pose = {});
+Knot dinosaurHead(SpeciesKey species, const DinoPose& pose = {});
 
 // The whole animal, as large as fits in `room` design pixels. The origin is on the ground beneath it.
-Picture dinosaurFigure(Species species, Vec2 room, const DinoPose& pose = {}, double yaw = facingLeft + 14,
+Picture dinosaurFigure(SpeciesKey species, Vec2 room, const DinoPose& pose = {}, double yaw = facingLeft + 14,
                        double density = standardDensity);
 
 // Head and shoulders, cut off at the edges of a square `size` design pixels wide whose middle is the origin.
-Picture dinosaurPortrait(Species species, double size, const DinoPose& pose = {}, double yaw = facingLeft + 22,
+Picture dinosaurPortrait(SpeciesKey species, double size, const DinoPose& pose = {}, double yaw = facingLeft + 22,
                          double density = standardDensity);
 
 }  // namespace art

@@ -1,4 +1,6 @@
+#include "active_skills/SkillPlaces.h"
 #include "base/Random.h"
+#include "effect_dinoskill/MarkerHeights.h"
 #include "effects/Effects.h"
 #include "motifs/Strokes.h"
 #include "paint/Lettering.h"
@@ -144,9 +146,12 @@ void bolt(Canvas& canvas, double width, int seed) {
     canvas.fill(band(0.52), 0xFFFFFF);
 }
 
-// The game doubles this picture, so the ring that shows the strike's reach is painted at half of it.
+// The game enlarges this picture, so the ring that shows the strike's reach is painted smaller by as much, and the
+// whole is drawn round a point nearer by as much.
+constexpr Vec2 boltOffset = toVec2(boltAt) / boltScale;
+
 void lightning(Canvas& canvas, Frame frame) {
-    constexpr double reach = 35;
+    constexpr double reach = skillRadius / boltScale;
     const double fade = frame.key({1, 1, 1, 1, 1, 0.9, 0.7, 0.45, 0.2}),
                  ring = reach * frame.key({0.3, 0.55, 0.74, 0.86, 0.93, 0.97, 1, 1, 1});
     const double width = frame.key({4, 10, 7, 9, 5, 2.4, 0, 0, 0});
@@ -183,14 +188,15 @@ void critical(Canvas& canvas, Frame /*still*/) {
 }  // namespace
 
 void addBlasts(Catalogue& catalogue) {
-    addEffects(catalogue,
-               {
-                   {"effect_explode_", {1, 2, 3, 4, 5, 6, 7, 8}, {0, -8}, {-50, -68, 50, 36}, explosion},
-                   {"effect_sun_tower_", {0, 1, 2, 3, 4, 5}, {0, -365}, {-36, -300, 36, 20}, sunbeam},
-                   {"effect_earthquake_", {1, 3, 5, 7, 9, 10}, {}, Box::centred(88, 76), earthquake},
-                   {"effect_thunder_", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, -125}, {-52, -252, 52, 40}, lightning},
-                   {"critical", {}, {}, Box::centred(84, 60), critical},
-               });
+    addEffects(
+        catalogue,
+        {
+            {"effect_explode_", {1, 2, 3, 4, 5, 6, 7, 8}, {0, markerHeights::blast}, {-50, -68, 50, 36}, explosion},
+            {"effect_sun_tower_", {0, 1, 2, 3, 4, 5}, {0, markerHeights::sunBeam}, {-36, -300, 36, 20}, sunbeam},
+            {"effect_earthquake_", {1, 3, 5, 7, 9, 10}, {}, Box::centred(88, 76), earthquake},
+            {"effect_thunder_", {1, 2, 3, 4, 5, 6, 7, 8, 9}, boltOffset, {-52, -252, 52, 40}, lightning},
+            {"critical", {}, {}, Box::centred(84, 60), critical},
+        });
 }
 
 }  // namespace art

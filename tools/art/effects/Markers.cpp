@@ -1,6 +1,7 @@
 // A marker is drawn over dinosaurs of every size, often several at once, so each keeps to a place of its own and leaves
 // the middle open.
 #include "buildings/Kit.h"
+#include "effect_dinoskill/MarkerHeights.h"
 #include "effects/Effects.h"
 #include "model/Render.h"
 #include "motifs/Strokes.h"
@@ -151,11 +152,11 @@ void addMarkers(Catalogue& catalogue) {
                               {"effect_poisonous_", {1, 2, 4, 6}, {0, -22}, area, poison},
                               // Each species says how high these sit, so they are painted round that point.
                               {"effect_dizzy_", {1, 4, 6}, {}, area, dizzyStars},
-                              {"effect_ice_", {1, 3, 4, 5}, {0, -15}, area, ice},
-                              {"effect_wild_root_", {1, 3, 5, 6}, {0, -30}, area, roots},
-                              {"effect_stink_", {1, 3, 5, 6}, {0, -15}, area, stink},
-                              {"effect_net_", {1, 2, 3}, {0, -15}, area, net},
-                              {"effect_hypnotize_", {1, 3, 4, 6}, {0, -20}, area, headKnock},
+                              {"effect_ice_", {1, 3, 4, 5}, {0, markerHeights::ice}, area, ice},
+                              {"effect_wild_root_", {1, 3, 5, 6}, {0, markerHeights::wildRoot}, area, roots},
+                              {"effect_stink_", {1, 3, 5, 6}, {0, markerHeights::rottenSmoke}, area, stink},
+                              {"effect_net_", {1, 2, 3}, {0, markerHeights::net}, area, net},
+                              {"effect_hypnotize_", {1, 3, 4, 6}, {0, markerHeights::pushBack}, area, headKnock},
                           });
 }
 

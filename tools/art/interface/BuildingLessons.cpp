@@ -49,8 +49,8 @@ void pickHut(Diorama& view) {
 
 void callWave(Diorama& view) {
     view.road(roadY);
-    view.dinosaur(Species::iguanodon, {-80, roadY + 4});
-    view.dinosaur(Species::babyIguanodon, {-22, roadY + 8});
+    view.dinosaur(SpeciesKey::iguanadon, {-80, roadY + 4});
+    view.dinosaur(SpeciesKey::babyiguanadon, {-22, roadY + 8});
     view.control(hintArrow(), {52, -42}, 0.65);
     view.control(waveButton(Press::up), {52, 4}, 1.1);
     view.tap({64, 16});
@@ -61,7 +61,7 @@ void loseBerry(Diorama& view) {
     view.prop(scenery::hut(), {86, -6}, 0.9);
     view.prop(scenery::gatePost(), {38, -2}, 0.9);
     view.prop(scenery::berryHoard(1), {74, roadY + 12}, 1.25);
-    view.dinosaur(Species::iguanodon, {-8, roadY + 8}, Expression::fierce);
+    view.dinosaur(SpeciesKey::iguanadon, {-8, roadY + 8}, Expression::fierce);
     view.arrow({-98, roadY}, {-50, roadY});
     view.control(livesPanel(), {-66, -36});
     view.figure("x 5", {-48, -37}, 18);
@@ -128,7 +128,7 @@ void sharpness(Diorama& view) { supported(view, Building::sharpeyeStone, Buildin
 void fireMisses(Diorama& view) {
     view.field();
     view.building(Building::fireHut, {-70, 30});
-    view.flyer(Species::giantPterodactyl, {62, 8}, 28);
+    view.flyer(SpeciesKey::giantpterodactyl, {62, 8}, 28);
     view.effect("fire_burner_1", {.at = {-30, -12}, .scale = 0.6});
     view.verdict({2, -12}, false);
 }
@@ -137,7 +137,7 @@ void othersHit(Diorama& view) {
     view.field();
     view.building(Building::arrowHut, {-80, 28}, 0.9);
     view.building(Building::stoneHut, {-28, 34}, 0.9);
-    view.flyer(Species::giantPterodactyl, {74, 8}, 28);
+    view.flyer(SpeciesKey::giantpterodactyl, {74, 8}, 28);
     view.effect("arrow hut_54_22", {.at = {6, -32}, .scale = 0.6, .turn = 0.1});
     view.effect("stone_hut_0", {.at = {12, -12}, .scale = 0.6});
     view.verdict({24, 24}, true);
@@ -152,7 +152,7 @@ void finalForms(Diorama& view) {
     for (const Vec2 place : places) view.building(static_cast<Building>(kind++), place, 0.68);
 }
 
-void corrupted(Diorama& view, Building pile, Species victim, const char* marker, double markerY, Colour colour) {
+void corrupted(Diorama& view, Building pile, SpeciesKey victim, const char* marker, double markerY, Colour colour) {
     constexpr Vec2 pileAt{-34, -2}, victimAt{26, 42};
     view.road(victimAt.y - 6);
     view.reach(pileAt + Vec2{0, 8}, 106, colour);
@@ -162,13 +162,13 @@ void corrupted(Diorama& view, Building pile, Species victim, const char* marker,
 }
 
 void freezing(Diorama& view) {
-    corrupted(view, Building::freezingPile, Species::raptor, "effect_ice_3", -15, 0x58C8FF);
+    corrupted(view, Building::freezingPile, SpeciesKey::raptor, "effect_ice_3", -15, 0x58C8FF);
 }
 void rooting(Diorama& view) {
-    corrupted(view, Building::wildRoot, Species::hypsilophodon, "effect_wild_root_6", -30, 0x58C040);
+    corrupted(view, Building::wildRoot, SpeciesKey::hypsilophodon, "effect_wild_root_6", -30, 0x58C040);
 }
 void rotting(Diorama& view) {
-    corrupted(view, Building::rottenMeat, Species::triceratops, "effect_stink_3", -15, 0xB060E0);
+    corrupted(view, Building::rottenMeat, SpeciesKey::triceratops, "effect_stink_3", -15, 0xB060E0);
 }
 
 }  // namespace
@@ -177,37 +177,27 @@ std::vector<Lesson> buildingLessons() {
     return {
         {"tutorial_1",
          1,
-         -130,
-         90,
          "BUILD A TOWER",
          {{"Tap an empty ring of stones by the road.", pickSlot},
           {"Choose ATTACK to see the three huts.", pickCategory},
           {"Tap a hut to look at it. Tap again to build it!", pickHut}}},
         {"tutorial_2",
          1,
-         -140,
-         100,
          "GUARD THE BERRIES",
          {{"Ready? Tap the red button to call the first wave of dinosaurs.", callWave},
           {"Each one that gets through eats a berry. Don't lose all five!", loseBerry}}},
         {"tutorial_3",
          2,
-         -140,
-         100,
          "UPGRADE YOUR TOWERS",
          {{"Tap a tower to see the two ways in which it can grow.", openUpgrades},
           {"Tap an upgrade to read about it, and tap it again to buy it.", chooseBranch}}},
         {"tutorial_11",
          2,
-         -150,
-         100,
          "EARN MORE COINS",
          {{"Tap a tower, then tap SELL twice to get half of its cost back.", sell},
           {"Call the next wave early for a bonus. The sooner, the bigger!", callEarly}}},
         {"tutorial_7",
          6,
-         -175,
-         135,
          "SUPPORT STONES",
          {{"SWIFT STONE\nFaster attacks", swiftness},
           {"POWER STONE\nMore damage", power},
@@ -215,15 +205,11 @@ std::vector<Lesson> buildingLessons() {
          "Build them from SUPPORT. They help all the towers close by."},
         {"tutorial_fire",
          7,
-         -130,
-         85,
          "LOOK OUT, FLYERS!",
          {{"Fire towers cannot hit dinosaurs that fly.", fireMisses},
           {"Build arrow and stone towers to bring them down.", othersHit}}},
         {"tutorial_6",
          8,
-         -140,
-         105,
          "THE FINAL UPGRADES",
          {{"ARROW", finalForms<Building::arrowBlaster>},
           {"FIRE", finalForms<Building::fireBurst>},
@@ -231,8 +217,6 @@ std::vector<Lesson> buildingLessons() {
          "Upgrade a tower a second time to reach its mightiest forms!"},
         {"tutorial_10",
          9,
-         -160,
-         115,
          "CORRUPT PILES",
          {{"FREEZING PILE\nSlows them down", freezing},
           {"WILD ROOT\nHolds them still", rooting},

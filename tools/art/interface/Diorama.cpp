@@ -49,13 +49,13 @@ void Diorama::building(Building kind, Vec2 at, double scale) {
     canvas.draw(buildingPicture(kind, scale), {at});
 }
 
-void Diorama::dinosaur(Species species, Vec2 at, Expression expression, bool turnedBack) {
+void Diorama::dinosaur(SpeciesKey species, Vec2 at, Expression expression, bool turnedBack) {
     const bool startled = expression == Expression::startled;
     const DinoPose pose{.phase = 0.15, .pace = 1, .jaw = startled ? 0.7 : 0, .expression = expression};
     prop(art::dinosaur(species, pose), at, 1, turnedBack ? facingLeft : facingRight);
 }
 
-void Diorama::flyer(Species species, Vec2 at, double height) {
+void Diorama::flyer(SpeciesKey species, Vec2 at, double height) {
     canvas.soft(Path::ellipse(at + Vec2{0, height}, 18, 6), inkColour.alpha(0.3), 1.5);
     canvas.draw(render(art::dinosaur(species, {.phase = 0.2, .pace = 1}), {.yaw = facingLeft + 28}), {at});
 }

@@ -23,8 +23,8 @@ public:
     // The building on its slot.
     void building(Building kind, Vec2 at, double scale = 1);
     // Walking to the right or, if `turnedBack`, to the left.
-    void dinosaur(Species species, Vec2 at, Expression expression = Expression::usual, bool turnedBack = false);
-    void flyer(Species species, Vec2 at, double height);
+    void dinosaur(SpeciesKey species, Vec2 at, Expression expression = Expression::usual, bool turnedBack = false);
+    void flyer(SpeciesKey species, Vec2 at, double height);
     void prop(const Model& model, Vec2 at, double scale = 1, double yaw = 0);
 
     // One of the game's shots, markers or blasts, by its name in the atlas.

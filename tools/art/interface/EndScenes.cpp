@@ -73,7 +73,7 @@ void paintRaid(Canvas& canvas, Box box) {
         landscape(canvas, {.zenith = 0x4A2F7A, .horizon = 0xFF9A5A, .hills = 0x6A4A80, .grass = 0x6A9440});
         stand(canvas, scenery::hut(), {-112, -38}, 1.1);
         const DinoPose roar{.jaw = 0.9, .headLift = 4, .rear = -6, .expression = Expression::fierce};
-        canvas.draw(dinosaurFigure(Species::motherRex, {205, 132}, roar), {{74, -8}});
+        canvas.draw(dinosaurFigure(SpeciesKey::motherrex, {205, 132}, roar), {{74, -8}});
         stand(canvas, scenery::berryBasket(1), {-6, -10}, 1.7);
         for (const Vec2 at : {Vec2{-30, -9}, Vec2{20, -8}, Vec2{-22, -52}, Vec2{-4, -46}}) {
             drawSign(canvas, Sign::berry, at, 13, at.x);

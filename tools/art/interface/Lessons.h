@@ -14,10 +14,9 @@ struct Lesson {
         void (*stage)(Diorama&);
     };
 
+    // The page's name, by which the game's tutorial steps say where its header and OK button go.
     const char* name;
     int level;
-    // Where the game puts the header and the OK button, from the middle of the screen.
-    double headerY, okY;
     const char* title;
     std::vector<Panel> panels;
     // A sentence across the foot of the page.

@@ -13,8 +13,8 @@ constexpr double roadY = 22;
 template <Skill skill>
 void pressSkill(Diorama& view) {
     view.road(roadY);
-    if (skill != Skill::lightning) view.dinosaur(Species::babyTriceratops, {12, roadY - 2});
-    view.dinosaur(Species::iguanodon, {view.area.right - 38, roadY + 6});
+    if (skill != Skill::lightning) view.dinosaur(SpeciesKey::babytriceratops, {12, roadY - 2});
+    view.dinosaur(SpeciesKey::iguanadon, {view.area.right - 38, roadY + 6});
     const Vec2 button{view.area.left + 40, -12};
     view.control(skillIcon(skill, iconSize, skill != Skill::eggnition), button);
     view.tap(button + Vec2{20, 21});
@@ -24,8 +24,8 @@ void strike(Diorama& view) {
     view.road(roadY);
     view.reach({-6, roadY}, 58, 0x58B8FF);
     view.effect("effect_thunder_4", {{-6, roadY - 125}});
-    view.dinosaur(Species::babyIguanodon, {-40, roadY + 6}, Expression::startled);
-    view.dinosaur(Species::iguanodon, {34, roadY}, Expression::startled);
+    view.dinosaur(SpeciesKey::babyiguanadon, {-40, roadY + 6}, Expression::startled);
+    view.dinosaur(SpeciesKey::iguanadon, {34, roadY}, Expression::startled);
     view.tap({-4, roadY + 2});
 }
 
@@ -45,7 +45,7 @@ void trap(Diorama& view) {
     view.road(roadY);
     view.reach({0, roadY}, 78, 0x4FD060);
     for (const auto& [species, at] :
-         {std::pair{Species::babyTriceratops, Vec2{-40, roadY + 2}}, {Species::iguanodon, {36, roadY + 2}}}) {
+         {std::pair{SpeciesKey::babytriceratops, Vec2{-40, roadY + 2}}, {SpeciesKey::iguanadon, {36, roadY + 2}}}) {
         view.dinosaur(species, at, Expression::startled);
         view.effect("effect_net_3", {at + Vec2{0, -18}, 1.2});
     }
@@ -66,7 +66,7 @@ void knockBack(Diorama& view) {
     view.road(roadY);
     view.reach({0, roadY}, 78, 0xFF7A3A);
     for (const auto& [species, at] :
-         {std::pair{Species::babyTriceratops, Vec2{-30, roadY + 6}}, {Species::iguanodon, {40, roadY + 6}}}) {
+         {std::pair{SpeciesKey::babytriceratops, Vec2{-30, roadY + 6}}, {SpeciesKey::iguanadon, {40, roadY + 6}}}) {
         view.dinosaur(species, at, Expression::knockedOut, true);
         view.effect("effect_hypnotize_1", {at + Vec2{-8, -32}});
     }
@@ -80,30 +80,22 @@ std::vector<Lesson> skillLessons() {
     return {
         {"tutorial_4",
          1,
-         -140,
-         100,
          "LIGHTNING STRIKE",
          {{"Tap the skill's button to get it ready.", pressSkill<Skill::lightning>},
           {"Tap the road to zap all dinosaurs nearby.", strike},
           {"Let it recharge, or tap it and pay to restore.", recharge}}},
         {"tutorial_5",
          3,
-         -140,
-         105,
          "ENTRAPMENT",
          {{"A new skill! Tap its button to get the net ready.", pressSkill<Skill::entrapment>},
           {"Tap the herd to pin it down while your towers keep firing.", trap}}},
         {"tutorial_8",
          6,
-         -130,
-         85,
          "EGGNITION",
          {{"This skill needs no aiming: one tap on its button casts it.", pressSkill<Skill::eggnition>},
           {"A few dinosaurs turn into eggs, and for a while can barely move.", eggs}}},
         {"tutorial_9",
          8,
-         -130,
-         85,
          "HEAD KNOCK",
          {{"Are they about to get through? Tap the club to get it ready.", pressSkill<Skill::headKnock>},
           {"Tap the herd. The dizzy dinosaurs walk back the way they came.", knockBack}}},

@@ -1,8 +1,10 @@
 #include "interface/Tutorials.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
+#include "hud/TutorialSteps.h"
 #include "interface/Lessons.h"
 #include "interface/Windows.h"
 #include "paint/Lettering.h"
@@ -66,13 +68,20 @@ void paintPanels(Canvas& canvas, Box box, const Lesson& lesson) {
     }
 }
 
+const TutorialStep& stepShowing(const std::string& page) {
+    const auto* found = std::ranges::find(tutorialSteps, page, &TutorialStep::page);
+    if (found == std::end(tutorialSteps)) throw std::runtime_error("No tutorial step shows " + page);
+    return *found;
+}
+
 // The header hangs on the frame's upper pole and the OK button on its lower one.
 Picture page(const Lesson& lesson) {
-    const Box frame{-pageWidth / 2, lesson.headerY - headerLift, pageWidth / 2, lesson.okY + 4};
+    const TutorialStep& step = stepShowing(lesson.name);
+    const Box frame{-pageWidth / 2, step.headerY - headerLift, pageWidth / 2, step.okY + 4};
     return window(frame, lesson.level, [&](Canvas& canvas) {
-        letter(canvas, lesson.title, {0, lesson.headerY + titleDrop}, displayStyle(20));
-        Box body{frame.left + sideMargin, lesson.headerY + panelDrop, frame.right - sideMargin,
-                 lesson.okY - okHeight / 2 - 4};
+        letter(canvas, lesson.title, {0, step.headerY + titleDrop}, displayStyle(20));
+        Box body{frame.left + sideMargin, step.headerY + panelDrop, frame.right - sideMargin,
+                 step.okY - okHeight / 2 - 4};
         if (lesson.moral != nullptr) {
             TextStyle style = captionStyle;
             style.colour = 0xA8321E;

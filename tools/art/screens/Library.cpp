@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dino/Species.h"
 #include "interface/Ring.h"
 #include "paint/Filters.h"
 
@@ -58,10 +59,10 @@ void paintLibraryBoard(Canvas& canvas) {
         }
         canvas.fill(Path::star({622, 134}, 30, 17, 11, 1) + Path::circle({622, 134}, 14).reversed(), ochre);
         canvas.fill(Path::circle({622, 134}, 9), ochre);
-        daub(canvas, striding(Species::brachiosaurus), {628, 462}, 0.9, 180);
-        daub(canvas, striding(Species::stegosaurus), {545, 464}, 0.6, 180);
-        daub(canvas, striding(Species::triceratops), {470, 464}, 0.6, 180);
-        daub(canvas, striding(Species::raptor), {400, 464}, 0.6, 180);
+        daub(canvas, striding(SpeciesKey::brachiosaurus), {628, 462}, 0.9, 180);
+        daub(canvas, striding(SpeciesKey::stegosaurus), {545, 464}, 0.6, 180);
+        daub(canvas, striding(SpeciesKey::triceratops), {470, 464}, 0.6, 180);
+        daub(canvas, striding(SpeciesKey::raptor), {400, 464}, 0.6, 180);
         for (const double x : {225, 270, 315})
             daub(canvas, person(looks::hunter, stances::cheering(gear::spear())), {x, 466}, 0.85, -90);
         daub(canvas, scenery::hut(), {148, 464}, 1, 0);
@@ -189,20 +190,20 @@ void addTowerPages(Catalogue& catalogue) {
     catalogue.add("line_tower_support", [] { return forks({{0, {-100, 0, 100}}}); });
 }
 
-Colour backdropOf(Species species) {
-    constexpr std::array bosses{Species::babyRex, Species::giantTriceratops, Species::raptorKing, Species::motherRex};
-    if (std::ranges::find(bosses, species) != bosses.end()) return 0xFFD04A;
-    return species >= Species::littlePterodactyl ? 0x6CCBFA : 0xBCE890;
+Colour backdropOf(const Species& species) {
+    if (species.is(Species::boss)) return 0xFFD04A;
+    return species.is(Species::flyer) ? 0x6CCBFA : 0xBCE890;
 }
 
 // A selected dinosaur roars.
 Picture dinosaurTile(int number) {
-    const auto species = static_cast<Species>((number - 1) / 2);
+    // The tiles go in the order of the wave tables' ids, two to a species.
+    const Species& species = *Species::withId((number + 1) / 2);
     const bool selected = number % 2 == 0;
     const DinoPose pose = selected ? DinoPose{.jaw = 0.8, .headLift = 8} : DinoPose{};
-    return iconTile(tileSize, backdropOf(species), selected, [=](Canvas& canvas) {
+    return iconTile(tileSize, backdropOf(species), selected, [=, key = species.key](Canvas& canvas) {
         // The tile enlarges what it holds, so the portrait is drawn with pixels to spare.
-        canvas.draw(dinosaurPortrait(species, 60, pose), {.scale = 0.6});
+        canvas.draw(dinosaurPortrait(key, 60, pose), {.scale = 0.6});
     });
 }
 

@@ -21,13 +21,15 @@ inline constexpr Ambience dayAmbience{};
 inline constexpr Ambience nightAmbience{0xC4C4F4, 0x4C64A4};
 inline constexpr Ambience duskAmbience{0xFFDCC8, 0xD8907C};
 
-inline Model striding(Species species, double phase = 0.15) { return dinosaur(species, {.phase = phase, .pace = 1}); }
+inline Model striding(SpeciesKey species, double phase = 0.15) {
+    return dinosaur(species, {.phase = phase, .pace = 1});
+}
 
-inline Model roaring(Species species) {
+inline Model roaring(SpeciesKey species) {
     return dinosaur(species, {.phase = 0.2, .pace = 1, .jaw = 1, .headLift = 14, .rear = 6});
 }
 
-inline Figure flying(Species species, Vec2 place, double scale, double yaw = beastLeft) {
+inline Figure flying(SpeciesKey species, Vec2 place, double scale, double yaw = beastLeft) {
     return {striding(species, 0.1), place, scale, yaw, true};
 }
 

@@ -47,10 +47,10 @@ void paintCoverLandscape(Canvas& canvas) {
     paintValley(canvas, Hour::dawn, {{385, 215}, 150, 108});
     paintTrail(canvas, {{470, 332}, {400, 354}, {440, 395}, {380, 570}}, 470);
     paintFigures(canvas, dawnAmbience,
-                 {flying(Species::giantPterodactyl, {262, 232}, 0.85),
-                  {striding(Species::brachiosaurus), {452, 345}, 0.9, beastLeft},
-                  {striding(Species::stegosaurus), {392, 362}, 0.85, beastLeft},
-                  {roaring(Species::triceratops), {442, 416}, 1.35, beastLeft},
+                 {flying(SpeciesKey::giantpterodactyl, {262, 232}, 0.85),
+                  {striding(SpeciesKey::brachiosaurus), {452, 345}, 0.9, beastLeft},
+                  {striding(SpeciesKey::stegosaurus), {392, 362}, 0.85, beastLeft},
+                  {roaring(SpeciesKey::triceratops), {442, 416}, 1.35, beastLeft},
                   {buildingModel(Building::torchTosser), {250, 345}, 0.9},
                   {buildingModel(Building::arrowHut), {326, 412}, 1.6},
                   {hut(), {18, 356}, 0.9}});

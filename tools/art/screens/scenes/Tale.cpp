@@ -41,7 +41,7 @@ void paintArrowInFlight(Canvas& canvas, Vec2 start, Vec2 peak, Vec2 end) {
     canvas.draw(render(arrow, {.pitch = 0, .scale = 3.2}), {end});
 }
 
-Model sniffing(Species species, double headLift) {
+Model sniffing(SpeciesKey species, double headLift) {
     return dinosaur(species, {.jaw = 0.35, .headLift = headLift, .rear = 6});
 }
 
@@ -94,9 +94,9 @@ void paintScentScene(Canvas& canvas) {
         canvas,
         {{122, 345}, {100, 290}, {175, 255}, {245, 262}, {275, 210}, {255, 155}, {330, 122}, {420, 160}, {505, 158}});
     paintFigures(canvas, nightAmbience,
-                 {{sniffing(Species::motherRex, 12), {690, 450}, 3.7, beastLeft - 8},
-                  {sniffing(Species::triceratops, 16), {480, 452}, 3.2, beastLeft - 8},
-                  {sniffing(Species::babyRaptor, 24), {245, 470}, 3.6, beastLeft - 8}});
+                 {{sniffing(SpeciesKey::motherrex, 12), {690, 450}, 3.7, beastLeft - 8},
+                  {sniffing(SpeciesKey::triceratops, 16), {480, 452}, 3.2, beastLeft - 8},
+                  {sniffing(SpeciesKey::babyraptor, 24), {245, 470}, 3.6, beastLeft - 8}});
     canvas.glow({510, 165}, 200, Colour(0xFF6CB0).alpha(0.3));
     paintCornerLeaves(canvas, {0x245060, 0x101830});
 }
@@ -108,12 +108,12 @@ void paintStampedeScene(Canvas& canvas) {
     paintTrail(canvas, {{900, 350}, {600, 395}, {330, 440}, {-220, 490}}, 620);
     paintCloud(canvas, {620, 382}, 520, dust, 3);
     paintFigures(canvas, duskAmbience,
-                 {flying(Species::giantPterodactyl, {215, 215}, 2),
-                  flying(Species::littlePterodactyl, {85, 150}, 1.3),
-                  {striding(Species::brachiosaurus), {440, 380}, 2.2, beastLeft},
+                 {flying(SpeciesKey::giantpterodactyl, {215, 215}, 2),
+                  flying(SpeciesKey::littlepterodactyl, {85, 150}, 1.3),
+                  {striding(SpeciesKey::brachiosaurus), {440, 380}, 2.2, beastLeft},
                   {.model = roaringRexBust(), .foot = {690, 200}, .scale = 7.4, .yaw = beastLeft, .airborne = true},
-                  {roaring(Species::triceratops), {610, 490}, 3.8, beastLeft},
-                  {roaring(Species::raptor), {395, 455}, 3, beastLeft},
+                  {roaring(SpeciesKey::triceratops), {610, 490}, 3.8, beastLeft},
+                  {roaring(SpeciesKey::raptor), {395, 455}, 3, beastLeft},
                   {fleeing(looks::child, 0.5), {222, 440}, 3.8, -122},
                   {fleeing(looks::hunter, 0), {100, 488}, 5.6, -122}});
     paintCloud(canvas, {765, 520}, 380, dust, 5);
@@ -125,9 +125,9 @@ void paintDefenceScene(Canvas& canvas) {
     paintValley(canvas, Hour::dawn, {{590, 180}, 170, 140});
     paintTrail(canvas, {{760, 345}, {640, 368}, {660, 415}, {520, 560}}, 420);
     paintFigures(canvas, dawnAmbience,
-                 {{striding(Species::brachiosaurus), {735, 352}, 1.2, beastLeft},
-                  {striding(Species::triceratops), {615, 368}, 1.2, beastLeft},
-                  {dinosaur(Species::iguanodon, {.jaw = 0.7, .rear = 16}), {700, 480}, 2.8, beastLeft},
+                 {{striding(SpeciesKey::brachiosaurus), {735, 352}, 1.2, beastLeft},
+                  {striding(SpeciesKey::triceratops), {615, 368}, 1.2, beastLeft},
+                  {dinosaur(SpeciesKey::iguanadon, {.jaw = 0.7, .rear = 16}), {700, 480}, 2.8, beastLeft},
                   {buildingModel(Building::stoneJavelin), {425, 362}, 1.9},
                   {buildingModel(Building::torchTosser), {278, 372}, 2.4},
                   {buildingModel(Building::dualArrowHut), {95, 392}, 3.3},
