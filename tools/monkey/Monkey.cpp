@@ -146,6 +146,8 @@ void Monkey::chooseLevel() {
         tap(Button_map::placeOf(turns < 0 ? Direction::prev : Direction::next), 1);
     }
     tap(Button_stage::placeOf(between(1, stagesPerWorld)), 1);
+    // The stage writes the chosen level, and so shows the play button, only in the frame after the one that chose it.
+    step();
     const Scene scene = Scene::capture();
     if (const Scene::Item* play = scene.picture("button_play_out")) tap(play->at, 1);
 }
