@@ -3,10 +3,12 @@
 #include "core/LoadPage.h"
 #include "drive/Hand.h"
 #include "menus/Button_stage.h"
+#include "menus/LevelChoice.h"
 #include "menus/LevelSelectButtons.h"
 #include "net/Functions.h"
 #include "platform/LocalStore.h"
 #include "towers/Building.h"
+#include "upgrade_buttons_shop/ShopUpgrade.h"
 
 namespace {
 
@@ -16,6 +18,9 @@ constexpr double backdropArea = field.width * field.height / 4;
 constexpr std::size_t topmost = 12;
 constexpr int windfall = 20000;
 constexpr Point callWave{728, 472};
+// Runs of seeds in a row begin their rounds of the levels this many levels apart, so that the eight seeds of the tests
+// share out all the levels between them, each needing only the first few of its round.
+constexpr int roundSpacing = 3;
 
 bool stands(GameMode mode) {
     return Gamevars.gamemode == mode && !LoadPage::anyShowing() && Functions.world &&
@@ -24,7 +29,10 @@ bool stands(GameMode mode) {
 
 }  // namespace
 
-Monkey::Monkey(std::uint64_t seed) : seed(seed), random(seed) { start(); }
+Monkey::Monkey(std::uint64_t seed)
+    : seed(seed), random(seed), firstOfRound(static_cast<int>((seed - 1) * roundSpacing % levelCount) + 1) {
+    start();
+}
 
 Monkey::~Monkey() = default;
 
@@ -33,20 +41,29 @@ void Monkey::play(std::int64_t frames) {
     while (played < goal) act();
 }
 
-// A fresh game on the same save, which may first be swapped for another with more levels open.
+// A fresh game on the same save, which may first be swapped for another. The first save and half of the others open
+// every level, so that the run can choose among them all.
 void Monkey::start() {
     game.reset();
-    if (restarts == 0 || chance(0.5)) injectProgress();
+    if (restarts == 0 || chance(0.5)) {
+        const bool everyLevel = restarts == 0 || chance(0.5);
+        injectProgress(everyLevel ? between(levelCount, levelCount + 1) : between(1, levelCount + 1));
+    }
     game.emplace(GameOptions{.saveFolder = saves.path, .seed = seed + restarts});
     watch.restart();
     ++restarts;
 }
 
-// Opens a random number of levels with random ratings, and sometimes skips the story.
-void Monkey::injectProgress() {
+// Opens the levels up to that one with random ratings, buys some of the upgrades that their berries pay for, and
+// sometimes skips the story.
+void Monkey::injectProgress(int levelnow) {
     Progress progress;
-    progress.levelnow = between(1, levelCount + 1);
+    progress.levelnow = levelnow;
     for (int level = 1; level < progress.levelnow; ++level) progress.rating(level) = between(1, Progress::bestRating);
+    for (const ShopUpgrade& upgrade : shopUpgrades()) {
+        while (chance(0.5) && upgrade.buy(progress)) {
+        }
+    }
     progress.story_showed = chance(0.7);
     LocalStore store = LocalStore::open(saves.path, Progress::recordName);
     store.data.clear();
@@ -77,6 +94,12 @@ void Monkey::step(int count) {
 void Monkey::act() {
     // During a curtain the monkey acts at once and often, to meet the screens while they change.
     const bool curtain = LoadPage::anyShowing();
+    // A run passes through the level select only a few dozen times, and a random tap there soon leaves it, so there
+    // the monkey mostly picks a level.
+    if (stands(GameMode::levelselect) && chance(0.8)) {
+        chooseLevel();
+        return;
+    }
     int pick = between(0, 99);
     if (calm && stands(GameMode::game) && Gamevars.gamestatus == GameStatus::game && !Gamevars.gamepause &&
         chance(0.95)) {
@@ -101,8 +124,6 @@ void Monkey::act() {
         step(between(0, 2));
     } else if (pick < 73) {
         fidget();
-    } else if (pick < 78 && stands(GameMode::levelselect)) {
-        chooseLevel();
     } else if (pick < 90 && stands(GameMode::game)) {
         build();
     } else if (!curtain) {
@@ -138,16 +159,29 @@ void Monkey::fidget() {
     step();
 }
 
-// Turns the level select's pages, picks a level and plays it.
+// Turns the level select's pages, picks a level and plays it. Mostly it goes for the next level of its round that it
+// has not played yet, and otherwise for any stage of any page.
 void Monkey::chooseLevel() {
     using Direction = Button_map::Direction;
-    const int turns = between(-worldCount, worldCount);
+    const std::optional<int> wanted = chance(0.7) ? unplayedLevel() : std::nullopt;
+    const int turns = wanted ? worldOf(*wanted) - 1 - Gamevars.changemap : between(-worldCount, worldCount);
     for (int turn = 0; turn < std::abs(turns); ++turn) {
         tap(Button_map::placeOf(turns < 0 ? Direction::prev : Direction::next), 1);
     }
-    tap(Button_stage::placeOf(between(1, stagesPerWorld)), 1);
+    tap(Button_stage::placeOf(wanted ? stageOf(*wanted) : between(1, stagesPerWorld)), 1);
+    // The stage writes the chosen level, and so shows the play button, only in the frame after the one that chose it.
+    step();
     const Scene scene = Scene::capture();
     if (const Scene::Item* play = scene.picture("button_play_out")) tap(play->at, 1);
+}
+
+// The next open level of this run's round that it has not played yet, if any is left.
+std::optional<int> Monkey::unplayedLevel() const {
+    for (int offset = 0; offset < levelCount; ++offset) {
+        const int level = (firstOfRound - 1 + offset) % levelCount + 1;
+        if (levelChoice::isOpen(level) && !watch.levels.contains(level)) return level;
+    }
+    return std::nullopt;
 }
 
 // Builds or upgrades on a random slot as a player's taps do. Half the levels are first given coins for it, so that

@@ -25,7 +25,7 @@ public:
 
 private:
     void start();
-    void injectProgress();
+    void injectProgress(int levelnow);
     void step(int count = 1);
 
     void act();
@@ -33,6 +33,7 @@ private:
     void drag(Point from, Point to, int frames);
     void fidget();
     void chooseLevel();
+    std::optional<int> unplayedLevel() const;
     void build();
 
     Point control();
@@ -42,6 +43,8 @@ private:
 
     std::uint64_t seed;
     std::mt19937_64 random;
+    // The level where this run's round begins: the levels that it looks for first are this one and those after it.
+    int firstOfRound;
     TemporaryFolder saves;
     std::optional<HeadlessGame> game;
     std::int64_t played = 0, goal = 0;

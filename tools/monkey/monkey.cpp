@@ -1,9 +1,12 @@
 // Plays the game at random for a number of frames, and fails at the first frame after which it is not whole: see
-// `Watch`. With --twice it plays the same seed again and fails unless every frame is the same.
+// `Watch`. With --twice it plays the same seed again and fails unless every frame is the same. With --levels it writes
+// the levels that it played to a file, one a line; --every-level fails unless such files name every level between them.
 //
-//     monkey [--seed N] [--frames N] [--twice]
+//     monkey [--seed N] [--frames N] [--twice] [--levels FILE]
+//     monkey --every-level FILE...
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include "monkey/Monkey.h"
@@ -14,6 +17,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::int64_t frames = 10000;
     bool twice = false;
+    std::string levelsFile;
 };
 
 Options parseOptions(std::span<char*> arguments) {
@@ -26,11 +30,36 @@ Options parseOptions(std::span<char*> arguments) {
             options.seed = std::stoull(arguments[++index]);
         } else if (argument == "--frames" && index + 1 < arguments.size()) {
             options.frames = std::stoll(arguments[++index]);
+        } else if (argument == "--levels" && index + 1 < arguments.size()) {
+            options.levelsFile = arguments[++index];
         } else {
-            throw std::runtime_error("usage: monkey [--seed N] [--frames N] [--twice]");
+            throw std::runtime_error(
+                "usage: monkey [--seed N] [--frames N] [--twice] [--levels FILE], or monkey --every-level FILE...");
         }
     }
     return options;
+}
+
+void writeLevels(const std::string& path, const std::set<int>& levels) {
+    std::ofstream file(path);
+    for (const int level : levels) file << level << '\n';
+    if (!file.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+// Tells whether the files of levels name every level between them, and which they miss.
+bool namesEveryLevel(std::span<char*> paths) {
+    std::set<int> levels;
+    for (const char* path : paths) {
+        std::ifstream file(path);
+        if (!file) throw std::runtime_error("cannot read " + std::string(path));
+        for (int level = 0; file >> level;) levels.insert(level);
+    }
+    std::string missed;
+    for (int level = 1; level <= levelCount; ++level) {
+        if (!levels.contains(level)) missed += " " + std::to_string(level);
+    }
+    if (!missed.empty()) std::cout << "no run played level" << missed << '\n';
+    return missed.empty();
 }
 
 std::vector<std::uint64_t> play(const Options& options) {
@@ -47,6 +76,7 @@ std::vector<std::uint64_t> play(const Options& options) {
         "screens:%s\n",
         static_cast<unsigned long long>(options.seed), static_cast<long long>(options.frames), monkey.restarts,
         levels.c_str(), watch.wins, watch.losses, watch.curtainFrames, watch.mostBuildings, screens.c_str());
+    if (!options.levelsFile.empty()) writeLevels(options.levelsFile, watch.levels);
     return std::move(monkey.digests);
 }
 
@@ -54,7 +84,11 @@ std::vector<std::uint64_t> play(const Options& options) {
 
 int main(int argc, char* argv[]) {
     try {
-        const Options options = parseOptions({argv + 1, argv + argc});
+        const std::span<char*> arguments{argv + 1, argv + argc};
+        if (!arguments.empty() && std::string_view(arguments.front()) == "--every-level") {
+            return namesEveryLevel(arguments.subspan(1)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+        const Options options = parseOptions(arguments);
         const std::vector<std::uint64_t> first = play(options);
         if (!options.twice) return EXIT_SUCCESS;
         const std::vector<std::uint64_t> second = play(options);
