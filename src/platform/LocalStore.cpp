@@ -37,7 +37,9 @@ private:
     int number;
 };
 
-void replaceDurably(const fs::path& file, std::string_view bytes) {
+// Throws if the old record is still in place. Once the new one is, only the folder's sync can fail, and that is
+// given back: the record is saved, though a power cut soon after may still undo the rename.
+std::error_code replaceDurably(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path());
     const fs::path temporary = fs::path(file) += ".tmp";
     const Descriptor out(temporary, O_WRONLY | O_CREAT | O_TRUNC);
@@ -51,8 +53,14 @@ void replaceDurably(const fs::path& file, std::string_view bytes) {
         fs::remove(temporary, ignored);
         throw;
     }
-    // The rename is only safe from a power cut once the folder is on the disk too.
-    Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    // The rename is only safe from a power cut once the folder is on the disk too. Some folders cannot be opened
+    // for reading, and some file systems refuse to sync one.
+    try {
+        Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    } catch (const std::system_error& error) {
+        return error.code();
+    }
+    return {};
 }
 
 nlohmann::json toJson(const LocalStore::Value& value) {
@@ -81,13 +89,19 @@ bool LocalStore::flush() {
     if (data == onDisk) return true;
     auto record = nlohmann::json::object();
     for (const auto& [key, value] : data) record[key] = toJson(value);
+    std::error_code unsynced;
     try {
         setUnreadableFileAside();
-        replaceDurably(file, record.dump(2) + "\n");
+        unsynced = replaceDurably(file, record.dump(2) + "\n");
     } catch (const std::system_error& error) {
         if (!failureTold) std::cerr << "Could not save " << file.string() << ": " << error.code().message() << '\n';
         failureTold = true;
         return false;
+    }
+    if (unsynced && !unsyncedTold) {
+        std::cerr << "Saved " << file.string() << ", but could not sync its folder (" << unsynced.message()
+                  << "), so a power cut may still lose the latest save\n";
+        unsyncedTold = true;
     }
     onDisk = data;
     return true;

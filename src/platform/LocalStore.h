@@ -25,7 +25,9 @@ public:
     }
 
     // Writes the record if it has changed, so that a kill or a power cut leaves either the old one or the new one.
-    // The first failure of a run is told on standard error; the next flush tries again.
+    // False if the old record is still in place: the first such failure of a run is told on standard error, and the
+    // next flush tries again. A record that is in place but whose folder could not be synced counts as saved, and
+    // that too is told once.
     bool flush();
 
 private:
@@ -36,4 +38,5 @@ private:
     std::map<std::string, Value> onDisk;
     bool unreadableFileInPlace = false;
     bool failureTold = false;
+    bool unsyncedTold = false;
 };

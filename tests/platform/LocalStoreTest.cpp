@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
+#include <iostream>
 
 #include "drive/TemporaryFolder.h"
 #include "platform/LocalStore.h"
@@ -23,6 +27,8 @@ public:
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, ignoredSignal);
+        // A message written meanwhile failed too, and that leaves the stream refusing every later one.
+        std::cerr.clear();
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
@@ -30,6 +36,40 @@ public:
 private:
     rlimit before{};
     void (*ignoredSignal)(int);
+};
+
+// While it lives, the process can open just one more file. A flush opens the new record's file and then, while
+// that is still open, its folder to sync it, which therefore fails.
+class OneFreeDescriptor {
+public:
+    OneFreeDescriptor() {
+        getrlimit(RLIMIT_NOFILE, &before);
+        int highest = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+            highest = std::max(highest, std::stoi(entry.path().filename().string()));
+        }
+        // Files are given the lowest free number, so this fills every gap below the highest.
+        for (int filler = ::open("/dev/null", O_RDONLY); filler >= 0; filler = ::open("/dev/null", O_RDONLY)) {
+            if (filler > highest) {
+                ::close(filler);
+                break;
+            }
+            fillers.push_back(filler);
+        }
+        rlimit one = before;
+        one.rlim_cur = highest + 2;
+        setrlimit(RLIMIT_NOFILE, &one);
+    }
+    ~OneFreeDescriptor() {
+        setrlimit(RLIMIT_NOFILE, &before);
+        for (const int filler : fillers) ::close(filler);
+    }
+    OneFreeDescriptor(const OneFreeDescriptor&) = delete;
+    OneFreeDescriptor& operator=(const OneFreeDescriptor&) = delete;
+
+private:
+    rlimit before{};
+    std::vector<int> fillers;
 };
 
 class LocalStoreTest : public testing::Test {
@@ -104,6 +144,24 @@ TEST_F(LocalStoreTest, AFlushThatFailsOnAFullDiskKeepsTheOldRecordAndLeavesNothi
     }
     testing::internal::GetCapturedStderr();
     EXPECT_THAT(contentsOfAllFiles(), testing::ElementsAre("{\n  \"level\": 3\n}\n"));
+}
+
+TEST_F(LocalStoreTest, ARecordInPlaceWhoseFolderCannotBeSyncedIsSavedAndToldOnce) {
+    LocalStore store = open();
+    testing::internal::CaptureStderr();
+    for (const double level : {3.0, 4.0}) {
+        store.data["level"] = level;
+        const OneFreeDescriptor scarce;
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("Saved [^\n]*record.json, but could not sync its folder [^\n]*\n"));
+    EXPECT_EQ(open().get<double>("level"), 4);
+
+    // Saved means that an unchanged record is not written again.
+    fs::remove(file);
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(fs::exists(file));
 }
 
 }  // namespace
