@@ -38,6 +38,15 @@ TEST_F(Skills, AnAimedSkillReachesSeventyByTheApproximateDistance) {
     EXPECT_FALSE(beyond.stunjaring || beyond.moveback);
 }
 
+TEST_F(Skills, TheLightningsShopUpgradeAddsItsDamageToTheStrike) {
+    Gamevars.upgradeskill1 = 250;
+    const Dino& dino = placeDummy(aim + Point{0, 30});
+    game.frames(2);
+    cast(Skill::lightning);
+    game.frames(40);
+    EXPECT_EQ(damageTaken(dino), 250 + 250);
+}
+
 TEST_F(Skills, EggnitionPicksThreeDifferentDinosaursOrSixWithItsUpgrade) {
     for (int dino = 0; dino < 7; ++dino) placeDummy({100.0 + 40 * dino, 200});
     for (const int upgrade : {0, 3}) {

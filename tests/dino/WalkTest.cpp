@@ -78,6 +78,28 @@ TEST(Walk, PushedBackItWalksBackwardsWaitsAtTheStartAndGoesOn) {
     EXPECT_DOUBLE_EQ(dino.x, -31.3);
 }
 
+// A second knock, early, halfway or in the last frame of the push back, changes nothing of the walk.
+TEST(Walk, AKnockDuringAPushBackLeavesItAsItWas) {
+    const auto walk = [](int secondKnock) {
+        Stage game;
+        Dino& dino = Stage::walker(iguanadon);
+        game.frames();
+        dino.attackedactive4 = true;
+        std::vector<Point> trace;
+        for (int frame = 1; frame <= 200; ++frame) {
+            if (frame == secondKnock) {
+                EXPECT_TRUE(dino.moveback) << "still pushed back at frame " << frame;
+                dino.attackedactive4 = true;
+            }
+            game.frames();
+            trace.push_back(dino.position());
+        }
+        return trace;
+    };
+    const std::vector<Point> once = walk(0);
+    for (const int frame : {2, 70, 140}) EXPECT_EQ(walk(frame), once) << "knocked again at frame " << frame;
+}
+
 // As does a hatchling that was laid while its mother was pushed back.
 TEST(Walk, ADinosaurThatDoublesBackTurnsRound) {
     Stage game;

@@ -60,6 +60,26 @@ TEST_F(Waves, AnEarlyCallPaysThePerCentOfTheCountdownLeftAndAPauseHoldsIt) {
     EXPECT_FALSE(TestGame::showsText("+28"));
 }
 
+// An early call pays its bonus, so a second tap while that wave is still coming out must not call the next.
+TEST_F(Waves, TheButtonStaysHiddenUntilTheCalledWaveIsOut) {
+    hand.callWave();
+    awaitButton();
+    hand.callWave();
+    const int money = Gamevars.gamemoney;
+    ASSERT_EQ(called(), 2);
+    ASSERT_TRUE(Gamevars.dino_engine);
+    int tapsOnAShownButton = 0;
+    for (int tap = 0; Gamevars.dino_engine && tap < 5000; ++tap) {
+        tapsOnAShownButton += TestGame::shows("button_start_1") ? 1 : 0;
+        hand.callWave();
+    }
+    EXPECT_EQ(tapsOnAShownButton, 0);
+    EXPECT_EQ(called(), 2);
+    EXPECT_EQ(Gamevars.gamemoney, money);
+    game.frames();
+    EXPECT_TRUE(TestGame::shows("button_start_1"));
+}
+
 TEST_F(Waves, TheFinalCallHasItsOwnBannerAndNothingFollowsIt) {
     for (int wave = 1; wave <= 5; ++wave) {
         awaitButton();

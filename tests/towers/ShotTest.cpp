@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "towers/Battlefield.h"
 #include "towers/shots/ArcingShots.h"
 #include "towers/shots/HomingShots.h"
@@ -201,6 +203,31 @@ TEST_F(Shots, WhenItsTargetDiesAcidVanishesAndABoulderFliesToWhereItStood) {
     EXPECT_EQ(framesInTheAir(), 10);
     EXPECT_EQ(boulder.position(), (game.middle + Point{150, 0}));
     EXPECT_FALSE(dino.attackedstone4);
+}
+
+// The target runs down the field at 8 px a frame, and in one case falls after five.
+TEST_F(Shots, ABoulderChasesARunningTargetAndLandsWhereItFell) {
+    constexpr Point run{0, 8};
+    for (const bool falls : {false, true}) {
+        SCOPED_TRACE(falls ? "falls" : "runs on");
+        Dino& dino = game.dummy({150, 0});
+        const Stone4& boulder = launch<Stone4>(&dino, 15);
+        double longestStep = 0;
+        for (int frame = 1; boulder.inWorld() && frame < 100; ++frame) {
+            if (!falls || frame <= 5) dino.setPosition(dino.position() + run);
+            if (falls && frame == 6) dino.livepoint = 0;
+            const Point before = boulder.position();
+            game.frames();
+            const Point step = boulder.position() - before;
+            longestStep = std::max(longestStep, std::hypot(step.x, step.y));
+        }
+        // Its speed, and the last 5 px from where it aims to the feet on which it lands.
+        EXPECT_LE(longestStep, 15 + 5);
+        EXPECT_EQ(dino.attackedstone4, !falls);
+        if (falls) {
+            EXPECT_EQ(boulder.position(), (dino.position() + Point{0, -10}));
+        }
+    }
 }
 
 }  // namespace
