@@ -148,6 +148,35 @@ TEST_F(Shots, ABallEndsWhenNobodyIsNearOrItsTargetDies) {
     EXPECT_THAT(game.all<Shot>(), IsEmpty());
 }
 
+// A ball's last throw ends with hits left when nobody is near enough to bounce to, and with none after its third hit.
+// The pool hands the same ball out again for the next throw.
+TEST(PooledBall, StartsEveryThrowWithItsThreeHits) {
+    const std::pair<const char*, std::vector<double>> lastThrows[] = {
+        {"found nobody to bounce to", {80}},
+        {"made its three hits", {80, 125, 170}},
+    };
+    for (const auto& [lastThrow, struck] : lastThrows) {
+        SCOPED_TRACE(lastThrow);
+        Battlefield game;
+        std::vector<Dino*> earlier;
+        for (const double x : struck) earlier.push_back(&game.dummy({x, 0}));
+        shoot<Stone2>(from(earlier.front()));
+        const Stone2* ball = game.all<Stone2>().back();
+        game.framesUntil([] { return TestGame::all<Shot>().empty(); }, 300);
+        for (Dino* dino : earlier) Functions.world->remove(*dino);
+
+        std::vector<Dino*> row;
+        for (const double x : {80, 125, 170, 215}) row.push_back(&game.dummy({x, 0}));
+        shoot<Stone2>(from(row.front()));
+        ASSERT_EQ(game.all<Stone2>().back(), ball) << "the same ball";
+        game.framesUntil([] { return TestGame::all<Shot>().empty(); }, 300);
+        game.frames();
+        std::vector<double> lost(row.size());
+        std::ranges::transform(row, lost.begin(), [](const Dino* dino) { return damageTaken(*dino); });
+        EXPECT_THAT(lost, ElementsAre(85, 73, 63, 0));
+    }
+}
+
 TEST_F(Shots, APowerArrowHurtsEveryoneInItsWayOnce) {
     Dino& first = game.dummy({60, 10});
     for (const double x : {140, 220, 320}) game.dummy({x, 10});
