@@ -1,9 +1,11 @@
+#include "active_skills/Casting.h"
 #include "towers/Battlefield.h"
 #include "towers/shots/ArcingShots.h"
 #include "towers/shots/HomingShots.h"
 #include "towers/shots/Stone2.h"
 #include "towers/shots/StraightShots.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -230,6 +232,53 @@ TEST_F(Shots, WhenItsTargetDiesAcidVanishesAndABoulderFliesToWhereItStood) {
     EXPECT_EQ(framesInTheAir(), 10);
     EXPECT_EQ(boulder.position(), (game.middle + Point{150, 0}));
     EXPECT_FALSE(dino.attackedstone4);
+}
+
+// Whether any status holds it.
+bool heldByAnything(const Statuses& held) {
+    const TimedStatus timed[] = {held.freeze,   held.leech,      held.slowpoison,  held.slow,     held.stun,
+                                 held.stunroot, held.stunjaring, held.removearmor, held.moveback, held.getscary};
+    return held.slowes || held.reducearmor || std::ranges::any_of(timed, &TimedStatus::operator bool);
+}
+
+bool showsAMarker() {
+    return std::ranges::any_of(TestGame::pictures(), [](const auto& name) { return name.starts_with("effect_"); });
+}
+
+// Arms the skill as its button does, and taps the bare map at the body.
+void castAt(Battlefield& game, Skill skill, const Dino& body) {
+    Gamevars.active[skill] = true;
+    game.tap(body.position());
+    EXPECT_TRUE(Gamevars.attacked_active[skill]) << "cast by the tap";
+}
+
+// A dying dinosaur stays in the index to its removal, so each of these must pass over it on its own.
+TEST(Bodies, NothingThatLooksForDinosaursAroundItTakesADyingOne) {
+    using Act = void (*)(Battlefield&, const Dino&);
+    const std::pair<const char*, Act> cases[] = {
+        {"the net", [](Battlefield& game, const Dino& body) { castAt(game, Skill::entrapment, body); }},
+        {"the head knock", [](Battlefield& game, const Dino& body) { castAt(game, Skill::headKnock, body); }},
+        {"a bubble", [](Battlefield&, const Dino&) { shoot<Peluru5>(from(nullptr, 8, 90)); }},
+        {"a stone hut", [](Battlefield& game, const Dino&) { game.tower(TowerKey::stone_hut); }},
+        {"a freezing pile", [](Battlefield& game, const Dino&) { placeBuilding(TowerKey::corrupt_ice, game.middle); }},
+        {"a rotten meat pile",
+         [](Battlefield& game, const Dino&) { placeBuilding(TowerKey::corrupt_armor, game.middle); }},
+    };
+    for (const auto& [actor, act] : cases) {
+        SCOPED_TRACE(actor);
+        Battlefield game;
+        Dino& body = game.dummy({0, 60});
+        body.livepoint = 0;
+        game.frames(2);
+        ASSERT_EQ(body.type(), EntityType::armydie);
+        ASSERT_THAT(Gamevars.quadtree.search(field), Contains(&body)) << "back in the index a frame after its death";
+        act(game, body);
+        game.frames(30);
+        EXPECT_FALSE(heldByAnything(body));
+        EXPECT_FALSE(showsAMarker());
+        // No throw of the stone line hits a body, so it is in the aim that a stone tower's search shows.
+        for (const AttackTower* tower : game.all<AttackTower>()) EXPECT_NE(tower->targeted, &body);
+    }
 }
 
 }  // namespace
