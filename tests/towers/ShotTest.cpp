@@ -1,11 +1,13 @@
 #include <cmath>
 
+#include "active_skills/Casting.h"
 #include "towers/Battlefield.h"
 #include "towers/shots/ArcingShots.h"
 #include "towers/shots/HomingShots.h"
 #include "towers/shots/Stone2.h"
 #include "towers/shots/StraightShots.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -150,6 +152,35 @@ TEST_F(Shots, ABallEndsWhenNobodyIsNearOrItsTargetDies) {
     EXPECT_THAT(game.all<Shot>(), IsEmpty());
 }
 
+// A ball's last throw ends with hits left when nobody is near enough to bounce to, and with none after its third hit.
+// The pool hands the same ball out again for the next throw.
+TEST(PooledBall, StartsEveryThrowWithItsThreeHits) {
+    const std::pair<const char*, std::vector<double>> lastThrows[] = {
+        {"found nobody to bounce to", {80}},
+        {"made its three hits", {80, 125, 170}},
+    };
+    for (const auto& [lastThrow, struck] : lastThrows) {
+        SCOPED_TRACE(lastThrow);
+        Battlefield game;
+        std::vector<Dino*> earlier;
+        for (const double x : struck) earlier.push_back(&game.dummy({x, 0}));
+        shoot<Stone2>(from(earlier.front()));
+        const Stone2* ball = game.all<Stone2>().back();
+        game.framesUntil([] { return TestGame::all<Shot>().empty(); }, 300);
+        for (Dino* dino : earlier) Functions.world->remove(*dino);
+
+        std::vector<Dino*> row;
+        for (const double x : {80, 125, 170, 215}) row.push_back(&game.dummy({x, 0}));
+        shoot<Stone2>(from(row.front()));
+        ASSERT_EQ(game.all<Stone2>().back(), ball) << "the same ball";
+        game.framesUntil([] { return TestGame::all<Shot>().empty(); }, 300);
+        game.frames();
+        std::vector<double> lost(row.size());
+        std::ranges::transform(row, lost.begin(), [](const Dino* dino) { return damageTaken(*dino); });
+        EXPECT_THAT(lost, ElementsAre(85, 73, 63, 0));
+    }
+}
+
 TEST_F(Shots, APowerArrowHurtsEveryoneInItsWayOnce) {
     Dino& first = game.dummy({60, 10});
     for (const double x : {140, 220, 320}) game.dummy({x, 10});
@@ -227,6 +258,53 @@ TEST_F(Shots, ABoulderChasesARunningTargetAndLandsWhereItFell) {
         if (falls) {
             EXPECT_EQ(boulder.position(), (dino.position() + Point{0, -10}));
         }
+    }
+}
+
+// Whether any status holds it.
+bool heldByAnything(const Statuses& held) {
+    const TimedStatus timed[] = {held.freeze,   held.leech,      held.slowpoison,  held.slow,     held.stun,
+                                 held.stunroot, held.stunjaring, held.removearmor, held.moveback, held.getscary};
+    return held.slowes || held.reducearmor || std::ranges::any_of(timed, &TimedStatus::operator bool);
+}
+
+bool showsAMarker() {
+    return std::ranges::any_of(TestGame::pictures(), [](const auto& name) { return name.starts_with("effect_"); });
+}
+
+// Arms the skill as its button does, and taps the bare map at the body.
+void castAt(Battlefield& game, Skill skill, const Dino& body) {
+    Gamevars.active[skill] = true;
+    game.tap(body.position());
+    EXPECT_TRUE(Gamevars.attacked_active[skill]) << "cast by the tap";
+}
+
+// A dying dinosaur stays in the index to its removal, so each of these must pass over it on its own.
+TEST(Bodies, NothingThatLooksForDinosaursAroundItTakesADyingOne) {
+    using Act = void (*)(Battlefield&, const Dino&);
+    const std::pair<const char*, Act> cases[] = {
+        {"the net", [](Battlefield& game, const Dino& body) { castAt(game, Skill::entrapment, body); }},
+        {"the head knock", [](Battlefield& game, const Dino& body) { castAt(game, Skill::headKnock, body); }},
+        {"a bubble", [](Battlefield&, const Dino&) { shoot<Peluru5>(from(nullptr, 8, 90)); }},
+        {"a stone hut", [](Battlefield& game, const Dino&) { game.tower(TowerKey::stone_hut); }},
+        {"a freezing pile", [](Battlefield& game, const Dino&) { placeBuilding(TowerKey::corrupt_ice, game.middle); }},
+        {"a rotten meat pile",
+         [](Battlefield& game, const Dino&) { placeBuilding(TowerKey::corrupt_armor, game.middle); }},
+    };
+    for (const auto& [actor, act] : cases) {
+        SCOPED_TRACE(actor);
+        Battlefield game;
+        Dino& body = game.dummy({0, 60});
+        body.livepoint = 0;
+        game.frames(2);
+        ASSERT_EQ(body.type(), EntityType::armydie);
+        ASSERT_THAT(Gamevars.quadtree.search(field), Contains(&body)) << "back in the index a frame after its death";
+        act(game, body);
+        game.frames(30);
+        EXPECT_FALSE(heldByAnything(body));
+        EXPECT_FALSE(showsAMarker());
+        // No throw of the stone line hits a body, so it is in the aim that a stone tower's search shows.
+        for (const AttackTower* tower : game.all<AttackTower>()) EXPECT_NE(tower->targeted, &body);
     }
 }
 
