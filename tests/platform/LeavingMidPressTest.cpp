@@ -90,12 +90,31 @@ struct HeldControl {
     std::optional<std::string> afterAgain;
 };
 
+std::function<Point()> at(Point point) {
+    return [point] { return point; };
+}
+std::function<Point()> pictured(std::string_view picture) {
+    return [picture] { return centreOf(picture); };
+}
 Point arrowHutButton() { return Hand::ringPoint(firstSlot(), TowerKey::arrow_hut); }
 
 std::string coinsAndHut() {
     if (firstSlot().building) return coins() + ", a hut";
     return coins() + (TestGame::shows("box keterangan tower 115_105") ? ", its box" : ", nothing");
 }
+std::string wavesAndCoins() { return "wave " + std::to_string(Gamevars.buttonplay->changespawn) + ", " + coins(); }
+std::string coinsAndCooldown() {
+    return coins() + (Gamevars.attacked_active[Skill::lightning] ? ", cooling" : ", ready");
+}
+std::string pauseState() {
+    return std::string(Gamevars.gamepause ? "paused" : "running") +
+           (TestGame::shows("button_pause_1") ? ", pressed" : "");
+}
+std::string berriesAndLightning() {
+    return std::to_string(Gamevars.berriesLeft()) + " berries, lightning " +
+           std::to_string(Progress(Gamevars).upgradeskill1);
+}
+std::string screen() { return std::string(nameOf(Gamevars.gamemode)); }
 
 std::unique_ptr<TestGame> levelWithArrowHutButton() {
     auto game = std::make_unique<TestGame>(4);
@@ -136,53 +155,24 @@ std::unique_ptr<TestGame> lostLevel() {
     return game;
 }
 
+const auto resume = pictured("button_resume_2");
+
 const HeldControl heldControls[] = {
-    {"BuildButton", levelWithBoxOfArrowHut, arrowHutButton, [] { return centreOf("button_resume_2"); }, coinsAndHut,
-     "600 coins, its box", "500 coins, a hut"},
+    {"BuildButton", levelWithBoxOfArrowHut, arrowHutButton, resume, coinsAndHut, "600 coins, its box",
+     "500 coins, a hut"},
     // Or the next touch would build without showing the box.
-    {"BuildButtonFirstTouch", levelWithArrowHutButton, arrowHutButton, [] { return centreOf("button_resume_2"); },
-     coinsAndHut, "600 coins, nothing", "600 coins, its box"},
-    {"CallWave", levelBetweenWaves,
-     [] {
-         return Point{728, 472};
-     },
-     [] { return centreOf("button_resume_2"); },
-     [] { return "wave " + std::to_string(Gamevars.buttonplay->changespawn) + ", " + coins(); }, "wave 1, 600 coins",
-     "wave 2, 642 coins"},
-    {"SkillRestore", levelWithRestoreBox, [] { return centreOf("add_coin7"); },
-     [] { return centreOf("button_resume_2"); },
-     [] { return coins() + (Gamevars.attacked_active[Skill::lightning] ? ", cooling" : ", ready"); },
-     "1500 coins, cooling", "500 coins, ready"},
-    {"PauseButton", [] { return std::make_unique<TestGame>(4); },
-     [] {
-         return Point{92, 30};
-     },
-     [] { return centreOf("button_resume_2"); },
-     [] {
-         return std::string(Gamevars.gamepause ? "paused" : "running") +
-                (TestGame::shows("button_pause_1") ? ", pressed" : "");
-     },
-     "running", "paused"},
-    {"ShopBuy", [] { return std::make_unique<TestGame>(GameMode::shop, withBerries(30)); },
-     [] {
-         return Point{613, 444};
-     },
-     [] {
-         return Point{142, 427};
-     },
-     [] {
-         return std::to_string(Gamevars.berriesLeft()) + " berries, lightning " +
-                std::to_string(Progress(Gamevars).upgradeskill1);
-     },
-     "30 berries, lightning 0", "20 berries, lightning 250"},
-    {"TryAgainThenQuit", lostLevel,
-     [] {
-         return Point{384, 325};
-     },
-     [] {
-         return Point{384, 375};
-     },
-     [] { return std::string(nameOf(Gamevars.gamemode)); }, "levelselect", std::nullopt},
+    {"BuildButtonFirstTouch", levelWithArrowHutButton, arrowHutButton, resume, coinsAndHut, "600 coins, nothing",
+     "600 coins, its box"},
+    {"CallWave", levelBetweenWaves, at({728, 472}), resume, wavesAndCoins, "wave 1, 600 coins", "wave 2, 642 coins"},
+    {"SkillRestore", levelWithRestoreBox, pictured("add_coin7"), resume, coinsAndCooldown, "1500 coins, cooling",
+     "500 coins, ready"},
+    {"PauseButton", [] { return std::make_unique<TestGame>(4); }, at({92, 30}), resume, pauseState, "running",
+     "paused"},
+    // The tap on the lightning's icon only selects it.
+    {"ShopBuy", [] { return std::make_unique<TestGame>(GameMode::shop, withBerries(30)); }, at({613, 444}),
+     at({142, 427}), berriesAndLightning, "30 berries, lightning 0", "20 berries, lightning 250"},
+    // The tap on QUIT is itself the press that must work as any other.
+    {"TryAgainThenQuit", lostLevel, at({384, 325}), at({384, 375}), screen, "levelselect", std::nullopt},
 };
 
 void PrintTo(const HeldControl& control, std::ostream* out) { *out << control.name; }
