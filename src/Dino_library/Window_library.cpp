@@ -35,7 +35,8 @@ Window_library::Window_library(SceneNode& node)
     for (Arrow* arrow : {&btn_next, &btn_prev}) arrow->img.node.onPress.connect(this, [arrow] { arrow->on_down(); });
     for (Tab* tab : {&tower_tab, &dino_tab}) {
         tab->img.node.onPress.connect(this, [tab] {
-            if (!std::exchange(tab->press.clicked, true)) Gamevars.btn_sfx.play();
+            if (!tab->press.held()) Gamevars.btn_sfx.play();
+            tab->press.take();
         });
     }
     openTab(dino_tab);
@@ -90,8 +91,8 @@ bool Window_library::Arrow::canStep() const {
 }
 
 void Window_library::Arrow::on_down() {
-    if (press.clicked || !canStep()) return;
-    press.clicked = true;
+    if (press.held() || !canStep()) return;
+    press.take();
     Gamevars.btn_sfx.play();
     library::clearSelection();
 }

@@ -8,6 +8,7 @@ PushButton::PushButton(NodeComponent& parent, const TextureAtlas& atlas, Picture
 }
 
 bool PushButton::released() {
+    if (press.cancelled()) reset();
     if (!press.released()) return false;
     reset();
     return true;
@@ -28,5 +29,5 @@ void PushButton::on_down() {
     if (accepts && !accepts()) return;
     Gamevars.btn_sfx.play();
     showPressed();
-    press.clicked = true;
+    press.take();
 }

@@ -6,16 +6,30 @@
 #include "core/Pictures.h"
 #include "net/Input.h"
 
-// A press that waits for its release. The release may come anywhere on the screen: dragging off does not cancel.
-struct PendingPress {
-    bool clicked = false;
+// A press that waits for its release. The release may come anywhere on the screen: dragging off does not cancel, but
+// the game leaving the screen does, and then no release ends the press.
+class PendingPress {
+public:
+    // At the press.
+    void take() {
+        taken = true;
+        cancelsBefore = Input.Mouse.cancelsSoFar();
+    }
+    // Taken, and neither released nor cancelled.
+    bool held() const { return taken && !cancelled(); }
+    // Taken and then cancelled, for a control that showed something at the press to put it back.
+    bool cancelled() const { return taken && cancelsBefore != Input.Mouse.cancelsSoFar(); }
 
     // Asked in a control's update. True once, in the frame after the release.
     bool released() {
-        if (!clicked || !Input.Mouse.justReleased()) return false;
-        clicked = false;
+        if (!held() || !Input.Mouse.justReleased()) return false;
+        taken = false;
         return true;
     }
+
+private:
+    bool taken = false;
+    int cancelsBefore = 0;
 };
 
 // The usual button: a press plays the button sound and shows the pressed picture, and the release makes it act.
@@ -35,8 +49,9 @@ public:
     // If set, this is asked at each press and can refuse it, in which case the press does nothing at all.
     std::function<bool()> accepts;
 
-    bool isPressed() const { return press.clicked; }
-    // Asked in the owner's update. True once, in the frame after the release.
+    bool isPressed() const { return press.held(); }
+    // Asked in the owner's update. True once, in the frame after the release. A cancelled press shows the picture at
+    // rest again.
     bool released();
     // Forgets a press and shows the picture at rest.
     void reset();

@@ -33,6 +33,6 @@ void Button_Mute::update() {
 
 void Button_Mute::on_down() {
     Gamevars.btn_sfx.play();
-    if (!press.clicked) Gamevars.disarmSkills();
-    press.clicked = true;
+    if (!press.held()) Gamevars.disarmSkills();
+    press.take();
 }

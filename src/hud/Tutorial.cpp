@@ -18,7 +18,7 @@ Tutorial::Tutorial(SceneNode& node, int step)
       ok(graphic, Assets.textures_level, {"button_ok_1", "button_ok_0"}, {.visible = false}) {
     setPosition(field.centre());
     setLayer(layers::tutorial);
-    bg.node.onPress.connect(this, [this] { backdropPress.clicked = true; });
+    bg.node.onPress.connect(this, [this] { backdropPress.take(); });
     Gamevars.gamepause = true;
     Gamevars.gamestatus = GameStatus::tutorial;
 }

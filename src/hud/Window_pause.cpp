@@ -14,9 +14,7 @@ void leaveFor(GameMode mode, SceneNode& button) {
 Window_pause::Window_pause(SceneNode& node) : EntityComponent(node) {
     setPosition(field.centre());
     setLayer(layers::hud);
-    addBackdrop(graphic, Assets.textures_other, {}).node.onPress.connect(this, [this] {
-        backdropPress.clicked = true;
-    });
+    addBackdrop(graphic, Assets.textures_other, {}).node.onPress.connect(this, [this] { backdropPress.take(); });
     addPicture(graphic, Assets.textures_other, "pause board", {.pointer = true});
     addButton("button_resume", -19, [](SceneNode&) { Gamevars.gamepause = false; });
     addButton("button_restart", 31, [](SceneNode& button) { leaveFor(Gamevars.gamemode, button); });

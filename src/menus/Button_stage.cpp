@@ -21,7 +21,7 @@ Button_stage::Button_stage(SceneNode& node, int stage)
         fruitstat[fruit] =
             &addPicture(board, Assets.textures_levelselect, "buah_kecil_off", {.at = firstFruit + fruitStep * fruit});
     }
-    img.node.onPress.connect(this, [this] { press.clicked = true; });
+    img.node.onPress.connect(this, [this] { press.take(); });
     Gamevars.btn_stage_holder.push_back(this);
 }
 

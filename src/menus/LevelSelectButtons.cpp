@@ -20,7 +20,7 @@ Button_map::Button_map(SceneNode& node, Direction direction)
       img(addPicture(graphic, Assets.textures_levelselect, "", {.pointer = true})) {
     setPosition(placeOf(direction));
     if (direction == Direction::next) img.transform.scaleX = -1;
-    img.node.onPress.connect(this, [this] { press.clicked = true; });
+    img.node.onPress.connect(this, [this] { press.take(); });
 }
 
 void Button_map::update() {

@@ -7,6 +7,7 @@ void PolledInput::update() {
         DisplaySurface& surface = Backend::instance().surface;
         surface.onPointerDown.connect(this, [this] { Mouse.press(); });
         surface.onPointerUp.connect(this, [this] { Mouse.release(); });
+        surface.onPointerCancel.connect(this, [this] { Mouse.cancel(); });
         listening = true;
     }
     Mouse.poll();

@@ -13,9 +13,18 @@ public:
         releasedSincePoll = false;
     }
     void release() { releasedSincePoll |= std::exchange(down, false); }
+    // The press in progress will have no release. A press that a control took before this can never be released.
+    void cancel() {
+        down = false;
+        ++cancels;
+    }
     void poll() { releasedThisFrame = std::exchange(releasedSincePoll, false); }
 
+    // Tells a press taken now from one taken before a cancel.
+    int cancelsSoFar() const { return cancels; }
+
 private:
+    int cancels = 0;
     bool down = false;
     bool releasedSincePoll = false;
     bool releasedThisFrame = false;

@@ -53,6 +53,9 @@ struct DisplaySurface {
     // Whenever the screen wants a new picture, which is given to Backend::draw.
     HandlerList<> onDraw;
     HandlerList<Point> onPointerDown, onPointerMove, onPointerUp;
+    // The press in progress will have no release, because the machine has taken the pointer away, as it does when the
+    // application leaves the screen.
+    HandlerList<> onPointerCancel;
 };
 
 struct AppLifecycle {

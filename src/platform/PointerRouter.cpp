@@ -1,5 +1,7 @@
 #include "platform/PointerRouter.h"
 
+#include <utility>
+
 void PointerRouter::press(Point point) {
     const Hit hit = hover(point);
     pressed = hit.node;
@@ -13,6 +15,11 @@ void PointerRouter::release(Point point) {
     deliver(hit, &SceneNode::onRelease);
     if (hit.node == pressed) deliver(hit, &SceneNode::onClick);
     pressed = nullptr;
+}
+
+void PointerRouter::cancel() {
+    pressed = nullptr;
+    deliver(std::exchange(hovered, {}), &SceneNode::onPointerOut);
 }
 
 void PointerRouter::forget(const SceneNode& doomed) {

@@ -10,6 +10,8 @@ public:
     void press(Point point);
     void move(Point point);
     void release(Point point);
+    // Ends the press without a release: nothing is clicked, and the pointer has left whatever it was over.
+    void cancel();
 
     // Lets go of the nodes below `doomed`, which are about to be freed.
     void forget(const SceneNode& doomed);

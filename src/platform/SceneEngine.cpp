@@ -20,11 +20,13 @@ SceneEngine::SceneEngine(Backend& backend, const Rect& field)
     listen(backend.surface.onPointerDown, &PointerRouter::press);
     listen(backend.surface.onPointerMove, &PointerRouter::move);
     listen(backend.surface.onPointerUp, &PointerRouter::release);
+    backend.surface.onPointerCancel.connect(this, [this] { pointer.cancel(); });
 }
 
 SceneEngine::~SceneEngine() {
     DisplaySurface& surface = backend.surface;
     surface.onDraw.disconnect(this);
+    surface.onPointerCancel.disconnect(this);
     for (auto* event : {&surface.onPointerDown, &surface.onPointerMove, &surface.onPointerUp}) event->disconnect(this);
     current = nullptr;
 }

@@ -92,8 +92,8 @@ void Building::applyNode() {
 }
 
 void Building::on_down() {
-    if (press.clicked) return;
-    press.clicked = true;
+    if (press.held()) return;
+    press.take();
     Gamevars.disarmSkills();
     Gamevars.slotname = towerID->name;
 }

@@ -10,7 +10,7 @@ Button_shop_item::Button_shop_item(SceneNode& node, int number)
     setPosition(upgrade.place);
     img.node.onPress.connect(this, [this] {
         Gamevars.btn_sfx.play();
-        press.clicked = true;
+        press.take();
     });
 }
 

@@ -29,7 +29,7 @@ void Button_shop_buy::update() {
 void Button_shop_buy::on_down() {
     if (!clickable) return;
     img.show(buyPressed);
-    press.clicked = true;
+    press.take();
 }
 
 void Button_shop_buy::buy() {

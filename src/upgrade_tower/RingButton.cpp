@@ -40,6 +40,11 @@ void RingButton::hide() {
 
 void RingButton::update() {
     EntityComponent::update();
+    // A press cut off by the game leaving the screen counts for nothing, or the next touch would confirm at once.
+    if (press.cancelled()) {
+        click_status = beforePress;
+        press = {};
+    }
     if (Gamevars.gamepause || !shown()) return;
     if (!ringIsOpen()) {
         hide();
@@ -65,11 +70,12 @@ void RingButton::showIdle() {
 }
 
 void RingButton::takePress(Touch reached) {
+    beforePress = click_status;
     for (EntityComponent* entity : Functions.world->ofType(EntityType::selecttower)) {
         auto& other = static_cast<RingButton&>(*entity);
         if (other.ring == ring) other.click_status = Touch::idle;
     }
-    press.clicked = true;
+    press.take();
     click_status = reached;
     setLayer(layers::openRingButton);
 }

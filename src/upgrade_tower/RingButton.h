@@ -33,7 +33,7 @@ protected:
     virtual void showIdle();
     virtual void on_down() = 0;
 
-    bool takesPress() const { return shown() && !press.clicked && !Gamevars.gamepause; }
+    bool takesPress() const { return shown() && !press.held() && !Gamevars.gamepause; }
     void takePress(Touch reached);
     bool hasArrived() const { return slideFramesLeft == 0; }
 
@@ -44,6 +44,8 @@ protected:
 private:
     RingPlace place;
     PendingPress press;
+    // What the press in progress moved on from.
+    Touch beforePress = Touch::idle;
     Point slide;
     int slideFramesLeft = 0;
 };

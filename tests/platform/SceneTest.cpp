@@ -181,6 +181,17 @@ TEST_F(SceneTest, OnlyTheTopmostEnabledPictureIsHitAndItsAncestorsHearOfIt) {
     EXPECT_THAT(drag({100, 100}, {100, 100}), IsEmpty());
 }
 
+TEST_F(SceneTest, ACancelledPressLeavesItsPictureAndClicksNothing) {
+    auto& button = sprite(engine.root, "a", {100, 100});
+    listen(button.node, "button");
+    const Point onButton = engine.camera.pose().toScreen({100, 100});
+    backend.surface.onPointerDown.dispatch(onButton);
+    backend.surface.onPointerCancel.dispatch();
+    // A stray release, which the back end does not send.
+    backend.surface.onPointerUp.dispatch(onButton);
+    EXPECT_THAT(log, ElementsAre("button press", "button out", "button release"));
+}
+
 TEST_F(SceneTest, APictureThatGoesWhilePressedIsForgotten) {
     auto& button = sprite(engine.root, "a", {100, 100});
     listen(button.node, "button");

@@ -30,6 +30,7 @@ std::string heard(const std::vector<SDL_Event>& delivered) {
     surface.onPointerDown.connect(&log, pointer("down"));
     surface.onPointerMove.connect(&log, pointer("move"));
     surface.onPointerUp.connect(&log, pointer("up"));
+    surface.onPointerCancel.connect(&log, [&] { log << "cancel; "; });
     lifecycle.onBackKey.connect(&log, [&] { log << "back; "; });
     lifecycle.onActivate.connect(&log, [&] { log << "activate; "; });
     lifecycle.onDeactivate.connect(&log, [&] { log << "deactivate; "; });
@@ -59,9 +60,13 @@ TEST(SdlEvents, ASecondFingerIsIgnoredUnlessTheFirstWasLost) {
     EXPECT_EQ(heard({finger(SDL_FINGERDOWN, 1, 0, 0), finger(SDL_FINGERDOWN, 2, 1, 1), finger(SDL_FINGERUP, 1, 0, 0),
                      finger(SDL_FINGERMOTION, 2, 1, 1), finger(SDL_FINGERUP, 2, 1, 1)}),
               "down 0,0; up 0,0; ");
-    EXPECT_EQ(heard({finger(SDL_FINGERDOWN, 1, 0, 0), app(SDL_APP_WILLENTERBACKGROUND), app(SDL_APP_DIDENTERFOREGROUND),
-                     finger(SDL_FINGERDOWN, 2, 1, 1)}),
-              "down 0,0; deactivate; activate; down 2000,1000; ");
+    // The press that the background cut off is called off, and its lift, wherever it comes, is not heard.
+    EXPECT_EQ(heard({finger(SDL_FINGERDOWN, 1, 0, 0), app(SDL_APP_WILLENTERBACKGROUND), finger(SDL_FINGERUP, 1, 0, 0),
+                     app(SDL_APP_DIDENTERFOREGROUND), finger(SDL_FINGERUP, 1, 0, 0), finger(SDL_FINGERDOWN, 2, 1, 1)}),
+              "down 0,0; cancel; deactivate; activate; down 2000,1000; ");
+    EXPECT_EQ(heard({mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), window(SDL_WINDOWEVENT_FOCUS_LOST),
+                     window(SDL_WINDOWEVENT_FOCUS_GAINED), mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20)}),
+              "down 20,40; cancel; deactivate; activate; ");
 }
 
 TEST(SdlEvents, TheBackKeyAndEscapeCountOnceAPress) {

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlEvents.h"
 
+#include <utility>
+
 namespace {
 
 // A laptop's touchpad has fingers too, but they are not on the screen.
@@ -79,7 +81,8 @@ void SdlEvents::handleWindow(const SDL_WindowEvent& event) {
 void SdlEvents::setActive(bool nowActive) {
     if (nowActive == active) return;
     active = nowActive;
-    // A finger that was down may never be reported as lifted, and must not lock the others out.
-    if (!active) holder.reset();
+    // A finger that was down may never be reported as lifted, and must not lock the others out. Its press is called
+    // off, so that no later release can end it.
+    if (!active && std::exchange(holder, std::nullopt)) surface.onPointerCancel.dispatch();
     (active ? lifecycle.onActivate : lifecycle.onDeactivate).dispatch();
 }
