@@ -264,4 +264,33 @@ TEST(AreaNodes, AVictimThatLeavesBeforeTheStrikeIsNotStruckInItsNextLife) {
     }
 }
 
+// Below the road's last straight and in reach of the gate, so that a building here updates after a dinosaur that
+// leaves there, in the same frame.
+constexpr Point besideGate{760, 190};
+// Out of every reach from there, and higher up, so that it still updates first when it has been moved.
+constexpr Point farAbove{400, 100};
+
+// On the near edge of the gate, from wherever it stood, so that it leaves in its next update.
+void stepOntoGate(Dino& dino) {
+    const Rect gate = Functions.world->ofType(EntityType::gate).front()->hitbox();
+    dino.setPosition({gate.x, gate.centre().y});
+}
+
+// Found in play: a tower that searched after the leaver found it where it had stood, took it, and aimed at the gate
+// from then on; a pile or the acid spray went off for it.
+TEST(Leaver, NothingThatSearchesLaterInTheFrameFindsIt) {
+    const std::pair<TowerKey, const char*> cases[] = {
+        {fire_hut, "_fire"},         {stone_javelin, "_stone"}, {sun_tower, "_sun_tower"},
+        {acid_spray, "_acid_spray"}, {corrupt_root, "_root"},
+    };
+    for (const auto& [key, sound] : cases) {
+        Battlefield game;
+        Dino& leaver = placeDummy(farAbove);
+        placeBuilding(key, besideGate);
+        game.frames(2);
+        stepOntoGate(leaver);
+        EXPECT_THAT(game.framesWithSound(sound, 100), IsEmpty()) << towerKeyNames[key];
+    }
+}
+
 }  // namespace
