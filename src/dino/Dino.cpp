@@ -97,6 +97,9 @@ void Dino::update() {
 
 void Dino::removed() {
     std::erase(Gamevars.dino_holder, this);
+    // The index is refilled only when the next frame begins, and a tower or a shot that searches later in this one
+    // would find it where it stood: at a gate, as the one with the least path left.
+    Gamevars.quadtree.remove(*this);
     // Left behind, they would follow the next dinosaur that this object becomes.
     Marker::takeAllOff(*this);
 }

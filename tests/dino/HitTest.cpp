@@ -321,6 +321,22 @@ TEST(Leaving, ACorpseLeavesNoMarkerHangingInTheAir) {
     EXPECT_EQ(game.showing("effect_"), 0);
 }
 
+// Whatever searches the index later in that frame, a tower, a pile or a shot, must not find it there.
+TEST(Leaving, ADinosaurIsOutOfTheIndexFromTheMomentItLeavesTheWorld) {
+    const struct {
+        const char* way;
+        Point at;
+        bool dying;
+    } cases[] = {{"at a gate", {830, 160}, false}, {"at the end of its death", middle, true}};
+    for (const auto& [way, at, dying] : cases) {
+        Stage game;
+        Dino& dino = placeDino(SpeciesKey::iguanadon, at);
+        if (dying) dino.livepoint = 0;
+        ASSERT_TRUE(game.framesUntil([&] { return !dino.inWorld(); }, 100)) << way;
+        EXPECT_THAT(Gamevars.quadtree.search(field), IsEmpty()) << way;
+    }
+}
+
 // What shows of the first frames of a new dinosaur's life.
 std::vector<std::string> firstFrames(Stage& game, const Dino& dino) {
     std::vector<std::string> seen;

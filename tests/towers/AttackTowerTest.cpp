@@ -119,24 +119,24 @@ TEST(Targeting, TakesWhoeverIsNearestTheGateAndHoldsOnUntilAnyDeath) {
     Dino& topLeft = game.dummy({-20, -90});
     const AttackTower& tower = game.tower(arrow_hut);
     game.frames();
-    EXPECT_EQ(tower.targeted, &topLeft) << "a tie goes by the index's order";
+    EXPECT_EQ(tower.targeted.get(), &topLeft) << "a tie goes by the index's order";
 
     Dino& leader = game.dummy({60, 20});
     leader.total_move = 500;
     game.frames(100);
-    EXPECT_EQ(tower.targeted, &topLeft);
+    EXPECT_EQ(tower.targeted.get(), &topLeft);
 
     const int countBefore = tower.count;
     killADinosaurFarAway();
     game.frames(2);
-    EXPECT_EQ(tower.targeted, &leader);
+    EXPECT_EQ(tower.targeted.get(), &leader);
     EXPECT_EQ(tower.count, countBefore + 1) << "the cycle goes on, having lost the one step of the search";
 
     leader.x += 200;
     game.frames(tower.cycleLength() - tower.count - 1);
-    EXPECT_EQ(tower.targeted, &leader) << "the range is tested only when the cycle ends";
+    EXPECT_EQ(tower.targeted.get(), &leader) << "the range is tested only when the cycle ends";
     game.frames(2);
-    EXPECT_EQ(tower.targeted, &topLeft);
+    EXPECT_EQ(tower.targeted.get(), &topLeft);
 }
 
 TEST(Targeting, AFlyerIsChosenByItsShadowButKeptOnlyWhileItIsItselfInRange) {
@@ -261,6 +261,71 @@ TEST(AreaNodes, AVictimThatLeavesBeforeTheStrikeIsNotStruckInItsNextLife) {
         game.frames(100);
         EXPECT_GT(damageTaken(stayer), 0);
         EXPECT_EQ(damageTaken(leaver), 0);
+    }
+}
+
+// Below the road's last straight and in reach of the gate, so that a building here updates after a dinosaur that
+// leaves there, in the same frame.
+constexpr Point besideGate{760, 190};
+// Out of every reach from there, and higher up, so that it still updates first when it has been moved.
+constexpr Point farAbove{400, 100};
+
+// On the near edge of the gate, from wherever it stood, so that it leaves in its next update.
+void stepOntoGate(Dino& dino) {
+    const Rect gate = Functions.world->ofType(EntityType::gate).front()->hitbox();
+    dino.setPosition({gate.x, gate.centre().y});
+}
+
+// Found in play: a tower that searched after the leaver found it where it had stood, took it, and aimed at the gate
+// from then on; a pile or the acid spray went off for it.
+TEST(Leaver, NothingThatSearchesLaterInTheFrameFindsIt) {
+    const std::pair<TowerKey, const char*> cases[] = {
+        {fire_hut, "_fire"},         {stone_javelin, "_stone"}, {sun_tower, "_sun_tower"},
+        {acid_spray, "_acid_spray"}, {corrupt_root, "_root"},
+    };
+    for (const auto& [key, sound] : cases) {
+        Battlefield game;
+        Dino& leaver = placeDummy(farAbove);
+        placeBuilding(key, besideGate);
+        game.frames(2);
+        stepOntoGate(leaver);
+        EXPECT_THAT(game.framesWithSound(sound, 100), IsEmpty()) << towerKeyNames[key];
+    }
+}
+
+void throughTheGate(Battlefield& game, Dino& dino) {
+    stepOntoGate(dino);
+    game.frames();
+}
+
+// Without a word to the towers, so that only the reference can tell.
+void takenAway(Battlefield& /*game*/, Dino& dino) { Functions.world->remove(dino); }
+
+// However its target goes, a tower turns within the cycle to the one still in its range, as at a death.
+TEST(Leaver, ATowersTargetNeverReachesTheNextDinosaurThatItsObjectBecomes) {
+    const struct {
+        TowerKey key;
+        Point from;
+        void (*leave)(Battlefield&, Dino&);
+    } cases[] = {
+        {stone_javelin, farAbove, throughTheGate},
+        {fire_hut, farAbove, throughTheGate},
+        {stone_javelin, besideGate + Point{0, -30}, takenAway},
+        {arrow_hut, besideGate + Point{0, -30}, takenAway},
+    };
+    for (int row = 0; const auto& [key, from, leave] : cases) {
+        Battlefield game;
+        const Dino& stayer = placeDummy(besideGate + Point{0, 40});
+        Dino& leaver = placeDummy(from);
+        leaver.total_move = 500;
+        placeBuilding(key, besideGate);
+        game.frames(2);
+        leave(game, leaver);
+        ASSERT_EQ(&placeDummy({100, 330}), &leaver) << "the pool hands the same object out again";
+        EXPECT_TRUE(game.framesUntil([&] { return damageTaken(stayer) > 0; }, 60)) << "row " << row;
+        game.frames(300);
+        EXPECT_EQ(damageTaken(leaver), 0) << "row " << row;
+        ++row;
     }
 }
 

@@ -50,6 +50,8 @@ void AttackTower::act() {
 }
 
 void AttackTower::nearestList() {
+    // Lost as at a death, so the cycle goes on at whatever it finds next.
+    if (targeted.lapsed()) releaseTarget();
     if (!targeting) {
         targeting = search();
         return;
@@ -61,11 +63,13 @@ void AttackTower::nearestList() {
 
 bool AttackTower::search() {
     const int reach = range();
+    Dino* nearestTheGate = nullptr;
     forEachDinoAround([&](Dino& dino) {
-        if (targeted && dino.pathLeft() >= targeted->pathLeft()) return;
-        if (const auto point = sight(dino); point && distanceToPoint(*point) <= reach) targeted = &dino;
+        if (nearestTheGate && dino.pathLeft() >= nearestTheGate->pathLeft()) return;
+        if (const auto point = sight(dino); point && distanceToPoint(*point) <= reach) nearestTheGate = &dino;
     });
-    return targeted != nullptr;
+    targeted = LifeRef(nearestTheGate);
+    return nearestTheGate != nullptr;
 }
 
 void AttackTower::beginCycle() {
@@ -75,7 +79,7 @@ void AttackTower::beginCycle() {
 
 void AttackTower::fire() {
     if (attack().sound) (Gamevars.*attack().sound).play();
-    fireAt(targeted);
+    fireAt(targeted.get());
     turn = (turn + 1) % attack().muzzles.size();
 }
 
@@ -88,12 +92,16 @@ void AttackTower::fireAt(Dino* dino) {
 void AttackTower::endCycle() {
     count = 0;
     // Here a flyer is measured where it is, not where its shadow is.
-    if (!targeted || targeted->distanceToPoint(position()) > range()) releaseTarget();
+    const Dino* target = targeted.get();
+    if (!target || target->distanceToPoint(position()) > range()) releaseTarget();
 }
 
 std::span<const Point> AttackTower::crewPosts() const { return placesOf(stats().key).crew.all(); }
 
-double AttackTower::angle() const { return targeted ? Functions.angle(position(), targeted->drawnPosition()) : 0; }
+double AttackTower::angle() const {
+    const Dino* target = targeted.get();
+    return target ? Functions.angle(position(), target->drawnPosition()) : 0;
+}
 
 double AttackTower::shotDamage() const {
     const AttackNode::Critical& critical = attack().critical;
@@ -102,7 +110,7 @@ double AttackTower::shotDamage() const {
 }
 
 void AttackTower::releaseTarget() {
-    targeted = nullptr;
+    targeted = {};
     targeting = false;
 }
 

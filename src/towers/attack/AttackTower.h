@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "net/LifeRef.h"
 #include "towers/BonusReceiver.h"
 #include "towers/attack/AttackNode.h"
 #include "towers/attack/TowerBadges.h"
@@ -11,9 +12,10 @@
 // target for as long as it is in range when a cycle ends; the area nodes hold none and search after every cycle.
 class AttackTower : public BonusReceiver {
 public:
-    // Dropped whenever any dinosaur dies or leaves at a gate, so it never outlives its dinosaur's life. The nodes
-    // that ignore deaths hold no target.
-    Dino* targeted = nullptr;
+    // Dropped whenever any dinosaur dies or leaves at a gate, and let go at the next step if its object has gone on
+    // to another life in between, so that the tower never strikes a later dinosaur. The nodes that ignore deaths hold
+    // no target.
+    LifeRef<Dino> targeted;
     // A cycle is running.
     bool targeting = false;
     // The steps of this cycle so far. It outlasts a lost target, so the next one gets the rest of the cycle.
