@@ -120,8 +120,8 @@ struct SharedLists {
 struct GameState : Progress, Navigation, LevelState, SharedLists, Sounds {
     LocalStore savegame;
     LevelOverlays* overlays = nullptr;
-    // Rebuilt from `dino_holder` at the start of every frame. A dinosaur that starts dying or leaves the world leaves
-    // it at once.
+    // Rebuilt from `dino_holder` at the start of every frame. A dinosaur is taken out of it at once as it starts dying,
+    // until the next rebuild, and as it leaves the world.
     QuadTree<Dino> quadtree{field};
     // The top-left corners of the level's road tiles.
     std::vector<Point> earthquake_holder;

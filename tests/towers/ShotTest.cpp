@@ -304,7 +304,7 @@ TEST(Bodies, NothingThatLooksForDinosaursAroundItTakesADyingOne) {
         EXPECT_FALSE(heldByAnything(body));
         EXPECT_FALSE(showsAMarker());
         // No throw of the stone line hits a body, so it is in the aim that a stone tower's search shows.
-        for (const AttackTower* tower : game.all<AttackTower>()) EXPECT_NE(tower->targeted, &body);
+        for (const AttackTower* tower : game.all<AttackTower>()) EXPECT_NE(tower->targeted.get(), &body);
     }
 }
 
