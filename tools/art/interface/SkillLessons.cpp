@@ -1,3 +1,4 @@
+#include "dino/BodyPictures.h"
 #include "effect_dinoskill/MarkerHeights.h"
 #include "effects/Effects.h"
 #include "interface/Lessons.h"
@@ -58,12 +59,15 @@ void trap(Diorama& view) {
     view.tap({0, roadY + 6});
 }
 
+// Each egg rests on its shadow, as the game shows it.
 void eggs(Diorama& view) {
+    constexpr double eggScale = 1.4;
+    constexpr Vec2 shadow = Vec2{0, shadowHeight - eggHeight} * eggScale;
     view.road(roadY);
     for (const Vec2 at : {Vec2{-66, roadY - 18}, Vec2{0, roadY - 24}, Vec2{66, roadY - 16}}) {
-        view.canvas.soft(Path::ellipse(at + Vec2{1, 25}, 16, 5), inkColour.alpha(0.3), 1.5);
+        view.canvas.soft(Path::ellipse(at + shadow + Vec2{1, 0}, 16, 5), inkColour.alpha(0.3), 1.5);
         view.canvas.glow(at, 36, Colour(0xE070FF).alpha(0.7));
-        view.effect("effect_egg_1", {at, 1.4});
+        view.effect("effect_egg_1", {at, eggScale});
         for (const Vec2 spark : {Vec2{-22, -8}, Vec2{20, -18}}) drawSign(view.canvas, Sign::star, at + spark, 11, at.x);
     }
 }
