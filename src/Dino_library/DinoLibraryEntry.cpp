@@ -1,6 +1,9 @@
 #include "Dino_library/DinoLibraryEntry.h"
 
+#include <algorithm>
+
 #include "Dino_library/Library.h"
+#include "Dino_library/LibraryPictures.h"
 
 namespace {
 
@@ -8,6 +11,7 @@ using enum SpeciesKey;
 
 constexpr std::string_view noSkill = "NO SKILL FOR THIS DINO";
 
+// One for each species of the grid, in its order.
 // clang-format off
 constexpr DinoLibraryEntry::Row table[] = {
     {babyiguanadon, "BABY IGUANADON", "100", "0", "normal", {noSkill}},
@@ -36,6 +40,7 @@ constexpr DinoLibraryEntry::Row table[] = {
     {giantpterodactyl, "GIANT PTERODACTYL", "2700", "5", "normal", {"ABLE TO PERFORM", "A FLYING DASH"}},
 };
 // clang-format on
+static_assert(std::ranges::equal(table, dinoLibraryOrder, {}, &DinoLibraryEntry::Row::species));
 
 constexpr int columns = 6;
 constexpr Point firstCell{216, 170}, columnStep{67, 0}, rowStep{0, 75};

@@ -15,7 +15,7 @@ public:
         std::array<std::string_view, 3> lines;
     };
 
-    // In the order of the grid, row by row.
+    // In the order of the grid, row by row, which is `dinoLibraryOrder`.
     static std::span<const Row> rows();
 
     // `cell` counts the rows from 0.

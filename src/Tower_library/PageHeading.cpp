@@ -1,12 +1,13 @@
 #include "Tower_library/PageHeading.h"
 
 #include "Dino_library/Library.h"
+#include "Dino_library/LibraryPictures.h"
 #include "core/Pictures.h"
 
 PageHeading::PageHeading(SceneNode& node, int page) : EntityComponent(node), page(page) {
     setPosition({384, 220});
-    const char* picture = page == library::supportPage ? "tower library_46" : "tower library_54";
-    addPicture(graphic, Assets.textures_library, picture, {.pointer = true});
+    const int picture = page == library::supportPage ? supportPagePicture : corruptPagePicture;
+    addPicture(graphic, Assets.textures_library, "tower library_" + std::to_string(picture), {.pointer = true});
 }
 
 void PageHeading::update() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Dino_library/Library.h"
+#include "Dino_library/LibraryPictures.h"
 #include "upgrade_tower/Offer.h"
 
 namespace {
@@ -12,37 +13,37 @@ using namespace library;
 
 // clang-format off
 constexpr TowerLibraryEntry::Row table[] = {
-    {arrow_hut,         arrowPage,   1,  4},
-    {dual_arrow_hut,    arrowPage,   2,  6},
-    {poison_spear,      arrowPage,   3,  8},
-    {arrow_blaster,     arrowPage,   4, 10},
-    {power_arrow,       arrowPage,   5, 12},
-    {acid_spray,        arrowPage,   6, 14},
-    {toxic_spurt,       arrowPage,   7, 16},
+    {arrow_hut,         arrowPage,   1},
+    {dual_arrow_hut,    arrowPage,   2},
+    {poison_spear,      arrowPage,   3},
+    {arrow_blaster,     arrowPage,   4},
+    {power_arrow,       arrowPage,   5},
+    {acid_spray,        arrowPage,   6},
+    {toxic_spurt,       arrowPage,   7},
 
-    {fire_hut,          firePage,    1, 18},
-    {torch_tosser,      firePage,    2, 20},
-    {fire_burner,       firePage,    3, 22},
-    {fire_burst,        firePage,    4, 28},
-    {fireball_launcher, firePage,    5, 30},
-    {tnt_tower,         firePage,    6, 24},
-    {sun_tower,         firePage,    7, 26},
+    {fire_hut,          firePage,    1},
+    {torch_tosser,      firePage,    2},
+    {fire_burner,       firePage,    3},
+    {fire_burst,        firePage,    4},
+    {fireball_launcher, firePage,    5},
+    {tnt_tower,         firePage,    6},
+    {sun_tower,         firePage,    7},
 
-    {stone_hut,         stonePage,   1, 32},
-    {stone_javelin,     stonePage,   2, 34},
-    {stone_ball,        stonePage,   3, 36},
-    {stone_sniper,      stonePage,   4, 38},
-    {multitarget,       stonePage,   5, 40},
-    {earthshaker,       stonePage,   6, 42},
-    {smasher,           stonePage,   7, 44},
+    {stone_hut,         stonePage,   1},
+    {stone_javelin,     stonePage,   2},
+    {stone_ball,        stonePage,   3},
+    {stone_sniper,      stonePage,   4},
+    {multitarget,       stonePage,   5},
+    {earthshaker,       stonePage,   6},
+    {smasher,           stonePage,   7},
 
-    {support_speed,     supportPage, 1, 52},
-    {support_damage,    supportPage, 2, 48},
-    {support_range,     supportPage, 3, 50},
+    {support_speed,     supportPage, 1},
+    {support_damage,    supportPage, 2},
+    {support_range,     supportPage, 3},
 
-    {corrupt_ice,       corruptPage, 1, 56},
-    {corrupt_root,      corruptPage, 2, 58},
-    {corrupt_armor,     corruptPage, 3, 60},
+    {corrupt_ice,       corruptPage, 1},
+    {corrupt_root,      corruptPage, 2},
+    {corrupt_armor,     corruptPage, 3},
 };
 // clang-format on
 
@@ -73,7 +74,7 @@ LibraryEntry::Look lookOf(const TowerLibraryEntry::Row& row) {
             .page = row.page,
             .place = spot.place,
             .pictureStem = "tower library_",
-            .picture = row.picture,
+            .picture = towerLibraryPicture(row.tower),
             .box = tree ? "box keterangan2" : "box keterangan3",
             .boxOffset = spot.boxOffset};
 }

@@ -12,7 +12,6 @@ public:
         int page;
         // Its node of the upgrade tree, or its place in the row of three; from 1.
         int spot;
-        int picture;
     };
 
     // Page by page.

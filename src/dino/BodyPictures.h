@@ -5,8 +5,9 @@
 #include "core/Keys.h"
 #include "platform/Geometry.h"
 
-// How the dinosaurs' bodies stand in their pictures, how the pictures of their ways of moving are named, and how wide
-// their health bars are. The picture tool draws by these numbers too, so they are plain data that it can read.
+// How the dinosaurs' bodies stand in their pictures, how the pictures of their ways of moving are named, where their
+// shadows and eggs are shown, and how wide their health bars are. The picture tool draws by these numbers too, so they
+// are plain data that it can read.
 
 enum class Facing { left, right, up, down };
 
@@ -58,3 +59,6 @@ inline constexpr SkillPictures stegosaurusDefence{SpeciesKey::stegosaurus, "steg
 
 // The game shrinks the fill of the health bar towards its left end as if it were exactly this wide.
 inline constexpr double healthBarWidth = 28;
+
+// Where the shadow of a dinosaur on the ground lies, and where its egg is held, from its feet.
+inline constexpr double shadowHeight = -4, eggHeight = -22;

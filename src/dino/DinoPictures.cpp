@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double shadowHeight = -4;
 constexpr double shadowFade = 0.05;
 constexpr double halfBarWidth = healthBarWidth / 2;
 
@@ -22,7 +21,7 @@ DinoPictures::DinoPictures(NodeComponent& parent, const SpeciesLook& look, bool 
       beam(addPicture(parent, Assets.textures_other, {}, {.rate = 20, .repeat = false})),
       shadow(addPicture(parent, Assets.textures_dino, "shadow dino")),
       effect_egg(addPicture(parent, Assets.textures_other, FrameList::numbered("effect_egg_", 0, 4),
-                            {.at = {0, -22}, .rate = 10})),
+                            {.at = {0, eggHeight}, .rate = 10})),
       img(addPicture(parent, Assets.textures_dino, {})),
       bar_bg(addBarPart(parent, "hp_bar_dino_1", look)),
       bar_mid(addBarPart(parent, "hp_bar_dino_2", look)),

@@ -1,10 +1,11 @@
 #include "hud/Button_continue.h"
 
 #include "core/LoadPage.h"
+#include "hud/EndWindowPlaces.h"
 
 Button_continue::Button_continue(SceneNode& node)
     : EntityComponent(node), button(graphic, Assets.textures_other, {"button_continue_1", "button_continue_0"}) {
-    setPosition({384, 380});
+    setPosition(winPlaces::restsAt + winPlaces::continueAt);
     setLayer(layers::hud);
 }
 

@@ -4,13 +4,16 @@
 
 #include "core/Pictures.h"
 #include "hud/Button_continue.h"
+#include "hud/EndWindowPlaces.h"
 #include "hud/Stamp.h"
 #include "net/Functions.h"
 
 namespace {
 
+using namespace winPlaces;
+
 constexpr int clearFramesToWin = 150;
-constexpr double windowStartY = -286, windowRestY = 226, windowSpeed = 20;
+constexpr double windowStartY = -286, windowSpeed = 20;
 
 // The window's timeline.
 constexpr int fruitsShowFrame = 50;
@@ -41,11 +44,13 @@ Win_engine::Win_engine(SceneNode& node) : EntityComponent(node) {
     setLayer(layers::hud);
     graphic.transform.visible = false;
     addBackdrop(graphic, atlas, field.centre());
-    bg_win = &addPicture(graphic, atlas, "you win window", {.at = {384, windowStartY}});
+    bg_win = &addPicture(graphic, atlas, "you win window", {.at = {restsAt.x, windowStartY}});
+    constexpr int middleBerry = Progress::bestRating / 2;
     for (int fruit = 0; fruit < std::ssize(buah); ++fruit) {
-        buah[fruit] = &addPicture(graphic, atlas, "buah_1", {.at = {276 + 55.0 * fruit, 290}, .visible = false});
+        const Point at = restsAt + berriesAt + Point{berrySpacing * (fruit - middleBerry), 0};
+        buah[fruit] = &addPicture(graphic, atlas, "buah_1", {.at = at, .visible = false});
     }
-    perfect = &addPicture(graphic, atlas, "perfect", {.at = {384, 300}, .visible = false});
+    perfect = &addPicture(graphic, atlas, "perfect", {.at = restsAt + perfectAt, .visible = false});
 }
 
 void Win_engine::update() {
@@ -71,7 +76,7 @@ void Win_engine::celebrate() {
     }
     // The window drops a little too far for one frame, which gives it a bump.
     double& windowY = bg_win->transform.y;
-    windowY = windowY < windowRestY ? windowY + windowSpeed : windowRestY;
+    windowY = windowY < restsAt.y ? windowY + windowSpeed : restsAt.y;
 
     lightFruits();
     if (Gamevars.playerlife >= Progress::bestRating) {

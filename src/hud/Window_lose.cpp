@@ -1,13 +1,16 @@
 #include "hud/Window_lose.h"
 
 #include "core/LoadPage.h"
+#include "hud/EndWindowPlaces.h"
 
 Window_lose::Window_lose(SceneNode& node)
     : EntityComponent(node),
       bg(addBackdrop(graphic, Assets.textures_other, field.centre())),
       bg_lose(addPicture(graphic, Assets.textures_other, "you lose window", {.at = field.centre()})),
-      try_again(graphic, Assets.textures_other, {"button_try_again_2", "button_try_again_1"}, {.at = {384, 325}}),
-      quit(graphic, Assets.textures_other, {"button_quit_2", "button_quit_1"}, {.at = {384, 375}}) {
+      try_again(graphic, Assets.textures_other, {"button_try_again_2", "button_try_again_1"},
+                {.at = field.centre() + losePlaces::tryAgainAt}),
+      quit(graphic, Assets.textures_other, {"button_quit_2", "button_quit_1"},
+           {.at = field.centre() + losePlaces::quitAt}) {
     setLayer(layers::hud);
 }
 

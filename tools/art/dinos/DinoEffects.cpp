@@ -155,14 +155,14 @@ void addRing(Catalogue& catalogue, const Ring& ring) {
     }
 }
 
-// It rocks on its blunt end, 22 pixels below where the game holds it.
+// It rocks on its blunt end, which rests on the dinosaur's shadow.
 Picture egg(double t) {
     const Material shell = Material(0xFFF4DA).spotted(0x5FC0A0, 6, 0.44).glossy(0.7);
     Model model;
     const auto rocked = model.joint(at({0, 8, 0}).pitched(13 * std::sin(fullTurn * t)));
     model.ball({0, 1, 0}, 9.2, shell);
     model.ellipsoid({0, 4.6, 0}, {8.2, 12, 8.2}, shell).blend(1);
-    return render(model, {.pitch = 20}).shifted({0, 18});
+    return render(model, {.pitch = 20}).shifted({0, shadowHeight - eggHeight});
 }
 
 Picture smoke(double t) {

@@ -146,10 +146,7 @@ void bolt(Canvas& canvas, double width, int seed) {
     canvas.fill(band(0.52), 0xFFFFFF);
 }
 
-// The game enlarges this picture, so the ring that shows the strike's reach is painted smaller by as much, and the
-// whole is drawn round a point nearer by as much.
-constexpr Vec2 boltOffset = toVec2(boltAt) / boltScale;
-
+// The game enlarges this picture, so the ring that shows the strike's reach is painted smaller by as much.
 void lightning(Canvas& canvas, Frame frame) {
     constexpr double reach = skillRadius / boltScale;
     const double fade = frame.key({1, 1, 1, 1, 1, 0.9, 0.7, 0.45, 0.2}),

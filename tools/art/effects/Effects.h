@@ -1,5 +1,6 @@
 #pragma once
 
+#include "active_skills/SkillPlaces.h"
 #include "atlas/Catalogue.h"
 
 namespace art {
@@ -11,5 +12,9 @@ void addMarkers(Catalogue& catalogue);
 // Explosions, sunbeams, earthquakes, lightning and critical hits.
 void addBlasts(Catalogue& catalogue);
 void addGateSigns(Catalogue& catalogue);
+
+// The game enlarges the lightning's pictures by `boltScale`, so they are painted round a point nearer by as much:
+// drawn at their own size, they stand this far from the point that they strike.
+inline constexpr Vec2 boltOffset = toVec2(boltAt) / boltScale;
 
 }  // namespace art

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "buildings/Emblems.h"
+#include "effect_dinoskill/MarkerHeights.h"
 #include "interface/Hud.h"
 #include "interface/Lessons.h"
 #include "interface/Ring.h"
@@ -152,23 +153,27 @@ void finalForms(Diorama& view) {
     for (const Vec2 place : places) view.building(static_cast<Building>(kind++), place, 0.68);
 }
 
-void corrupted(Diorama& view, Building pile, SpeciesKey victim, const char* marker, double markerY, Colour colour) {
+// The marker stands as high above the victim's feet as the game shows it.
+void corrupted(Diorama& view, Building pile, SpeciesKey victim, const char* marker, double markerHeight,
+               Colour colour) {
     constexpr Vec2 pileAt{-34, -2}, victimAt{26, 42};
     view.road(victimAt.y - 6);
     view.reach(pileAt + Vec2{0, 8}, 106, colour);
     view.building(pile, pileAt, 0.9);
     view.dinosaur(victim, victimAt, Expression::startled);
-    view.effect(marker, {victimAt + Vec2{0, markerY}});
+    view.effect(marker, {victimAt + Vec2{0, markerHeight}});
 }
 
 void freezing(Diorama& view) {
-    corrupted(view, Building::freezingPile, SpeciesKey::raptor, "effect_ice_3", -15, 0x58C8FF);
+    corrupted(view, Building::freezingPile, SpeciesKey::raptor, "effect_ice_3", markerHeights::ice, 0x58C8FF);
 }
 void rooting(Diorama& view) {
-    corrupted(view, Building::wildRoot, SpeciesKey::hypsilophodon, "effect_wild_root_6", -30, 0x58C040);
+    corrupted(view, Building::wildRoot, SpeciesKey::hypsilophodon, "effect_wild_root_6", markerHeights::wildRoot,
+              0x58C040);
 }
 void rotting(Diorama& view) {
-    corrupted(view, Building::rottenMeat, SpeciesKey::triceratops, "effect_stink_3", -15, 0xB060E0);
+    corrupted(view, Building::rottenMeat, SpeciesKey::triceratops, "effect_stink_3", markerHeights::rottenSmoke,
+              0xB060E0);
 }
 
 }  // namespace

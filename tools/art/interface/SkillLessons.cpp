@@ -1,3 +1,6 @@
+#include "dino/BodyPictures.h"
+#include "effect_dinoskill/MarkerHeights.h"
+#include "effects/Effects.h"
 #include "interface/Lessons.h"
 #include "widgets/Buttons.h"
 #include "widgets/Signs.h"
@@ -20,10 +23,12 @@ void pressSkill(Diorama& view) {
     view.tap(button + Vec2{20, 21});
 }
 
+// The bolt is drawn at the size that it is painted, not as large as the game shows it.
 void strike(Diorama& view) {
+    constexpr Vec2 struck{-6, roadY};
     view.road(roadY);
-    view.reach({-6, roadY}, 58, 0x58B8FF);
-    view.effect("effect_thunder_4", {{-6, roadY - 125}});
+    view.reach(struck, 58, 0x58B8FF);
+    view.effect("effect_thunder_4", {struck + boltOffset});
     view.dinosaur(SpeciesKey::babyiguanadon, {-40, roadY + 6}, Expression::startled);
     view.dinosaur(SpeciesKey::iguanadon, {34, roadY}, Expression::startled);
     view.tap({-4, roadY + 2});
@@ -41,23 +46,28 @@ void recharge(Diorama& view) {
     drawSign(view.canvas, Sign::coin, {0, 22}, 26);
 }
 
+// The nets are drawn larger than the game shows them, round the same point.
 void trap(Diorama& view) {
+    constexpr double netScale = 1.2;
     view.road(roadY);
     view.reach({0, roadY}, 78, 0x4FD060);
     for (const auto& [species, at] :
          {std::pair{SpeciesKey::babytriceratops, Vec2{-40, roadY + 2}}, {SpeciesKey::iguanadon, {36, roadY + 2}}}) {
         view.dinosaur(species, at, Expression::startled);
-        view.effect("effect_net_3", {at + Vec2{0, -18}, 1.2});
+        view.effect("effect_net_3", {at + Vec2{0, markerHeights::net} * netScale, netScale});
     }
     view.tap({0, roadY + 6});
 }
 
+// Each egg rests on its shadow, as the game shows it.
 void eggs(Diorama& view) {
+    constexpr double eggScale = 1.4;
+    constexpr Vec2 shadow = Vec2{0, shadowHeight - eggHeight} * eggScale;
     view.road(roadY);
     for (const Vec2 at : {Vec2{-66, roadY - 18}, Vec2{0, roadY - 24}, Vec2{66, roadY - 16}}) {
-        view.canvas.soft(Path::ellipse(at + Vec2{1, 25}, 16, 5), inkColour.alpha(0.3), 1.5);
+        view.canvas.soft(Path::ellipse(at + shadow + Vec2{1, 0}, 16, 5), inkColour.alpha(0.3), 1.5);
         view.canvas.glow(at, 36, Colour(0xE070FF).alpha(0.7));
-        view.effect("effect_egg_1", {at, 1.4});
+        view.effect("effect_egg_1", {at, eggScale});
         for (const Vec2 spark : {Vec2{-22, -8}, Vec2{20, -18}}) drawSign(view.canvas, Sign::star, at + spark, 11, at.x);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/Progress.h"
+#include "hud/EndWindowPlaces.h"
 #include "interface/EndScenes.h"
 #include "paint/Filters.h"
 #include "paint/Lettering.h"
@@ -43,39 +45,42 @@ Picture pauseBoard() {
     return window(frame, 1, [&](Canvas& canvas) { titleSign(canvas, Box::around({0, frame.top}, 176, 48), "PAUSED"); });
 }
 
-// The game lays the five berries at y = 64, round x = 2, the badge at y = 74 and the button at y = 154. From the
-// scene down, the caption, the berries, the badge and the button each have a band of their own, and the frame's
-// bottom pole runs below the button.
+// From the scene down, the caption, the berries, the badge and the button each have a band of their own, and the
+// frame's bottom pole runs below the button.
 Picture winWindow() {
-    constexpr Box frame{-180, -128, 180, 190};
+    constexpr Vec2 berries = toVec2(winPlaces::berriesAt);
+    constexpr Box frame{-180, -128, 180, winPlaces::continueAt.y + 36};
     return window(frame, 5, [&](Canvas& canvas) {
         inset(canvas, {-156, -112, 156, 10}, paintFeast);
-        letter(canvas, "BERRIES SAVED", {2, 22}, {.size = 15, .colour = darkWoodColour, .tracking = 1});
-        const Box shelf = Box::around({2, 63}, 318, 60);
+        letter(canvas, "BERRIES SAVED", {berries.x, 22}, {.size = 15, .colour = darkWoodColour, .tracking = 1});
+        // The berries lie on a shelf that reaches past the outer ones, a pixel higher than their middle.
+        const double shelfWidth = (Progress::bestRating - 1) * winPlaces::berrySpacing + 98;
+        const Box shelf = Box::around(berries - Vec2{0, 1}, shelfWidth, 60);
         castShadow(canvas, Path::rect(shelf, 6));
         plank(canvas, shelf, 12);
         banner(canvas, Box::around({0, frame.top - 2}, 270, 58), "VICTORY!", 0x3FA535);
     });
 }
 
-// The game lays the buttons at y = 69 and 119.
+// The scene fills the window above its two buttons, and the frame's bottom pole runs below them.
 Picture loseWindow() {
-    constexpr Box frame{-170, -150, 170, 170};
+    constexpr Box frame{-170, -150, 170, losePlaces::quitAt.y + 51};
     return window(frame, 9, [&](Canvas& canvas) {
-        inset(canvas, {-146, -132, 146, 36}, paintRaid);
+        inset(canvas, {-146, -132, 146, losePlaces::tryAgainAt.y - 33}, paintRaid);
         banner(canvas, Box::around({0, frame.top - 2}, 250, 58), "DEFEAT", 0x6A4A8C);
     });
 }
 
 // It hangs below its position, in the band between the berries and the button, so that it covers neither.
 Picture perfectBadge() {
+    constexpr Vec2 hangsAt{winPlaces::berriesAt.x, 110};
     return painted(250, 56,
                    [](Canvas& canvas) {
                        banner(canvas, Box::centred(184, 25), "PERFECT!", 0xD8343C);
                        for (const double side : {-1.0, 1.0})
                            drawSign(canvas, Sign::star, {side * 70, 0}, 21, side * 0.3);
                    })
-        .shifted({2, 36});
+        .shifted(hangsAt - toVec2(winPlaces::perfectAt));
 }
 
 Picture savedBerry() { return shadowed(signPicture(Sign::berry, berrySize), 3, {}, 0xFFE680); }

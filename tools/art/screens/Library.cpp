@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <string>
 
+#include "Dino_library/LibraryPictures.h"
+#include "buildings/Design.h"
 #include "dino/Species.h"
 #include "interface/Ring.h"
 #include "paint/Filters.h"
@@ -18,12 +21,7 @@ namespace art {
 namespace {
 
 constexpr double tileSize = 66;
-constexpr int dinosaurEntries = 24;
 constexpr Colour ochre = 0xB45A24;
-
-// The number of each building's normal picture, in the order of `Building`. The selected picture has the next.
-constexpr std::array buildingPictureNumbers{4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 28, 30, 24, 26,
-                                            32, 34, 36, 38, 40, 42, 44, 52, 48, 50, 56, 58, 60};
 
 struct Family {
     const char* name;
@@ -175,15 +173,17 @@ void addInfoBoxes(Catalogue& catalogue) {
     catalogue.add("box keterangan3", [] { return infoBox(84, {-26}, {}).shifted({0, 5}); });
 }
 
+std::string towerPage(int number) { return "tower library_" + std::to_string(number); }
+
 void addTowerPages(Catalogue& catalogue) {
-    for (std::size_t index = 0; index < buildingPictureNumbers.size(); ++index) {
+    for (int index = 0; index < buildingCount; ++index) {
         const auto building = static_cast<Building>(index);
-        const int normal = buildingPictureNumbers[index];
+        const int normal = towerLibraryPicture(designOf(building).key);
         catalogue.addNumbered("tower library_", normal, normal + 1,
                               [=](int number) { return buildingTile(building, tileSize, number != normal); });
     }
-    catalogue.add("tower library_46", [] { return familyPicture(Building::swiftStone); });
-    catalogue.add("tower library_54", [] { return familyPicture(Building::freezingPile); });
+    catalogue.add(towerPage(supportPagePicture), [] { return familyPicture(Building::swiftStone); });
+    catalogue.add(towerPage(corruptPagePicture), [] { return familyPicture(Building::freezingPile); });
     catalogue.addNumbered("name_", 1, 5, familyName);
     catalogue.add("line_tower_attack_1", [] { return forks({{0, {-84, 84}}}); });
     catalogue.add("line_tower_attack_2", [] { return forks({{-84, {-129, -39}}, {84, {44, 129}}}); });
@@ -197,8 +197,8 @@ Colour backdropOf(const Species& species) {
 
 // A selected dinosaur roars.
 Picture dinosaurTile(int number) {
-    // The tiles go in the order of the wave tables' ids, two to a species.
-    const Species& species = *Species::withId((number + 1) / 2);
+    // Two to a species, in the order of the grid.
+    const Species& species = Species::of(dinoLibraryOrder.at((number - 1) / 2));
     const bool selected = number % 2 == 0;
     const DinoPose pose = selected ? DinoPose{.jaw = 0.8, .headLift = 8} : DinoPose{};
     return iconTile(tileSize, backdropOf(species), selected, [=, key = species.key](Canvas& canvas) {
@@ -216,7 +216,8 @@ void addLibrary(Catalogue& catalogue) {
     catalogue.add("dino_library_text (1)", title);
     catalogue.addNumbered("tab library", 1, 4,
                           [](int number) { return tab(number <= 2 ? "DINOS" : "TOWERS", number % 2 == 0); });
-    catalogue.addNumbered("dino library button sprite_", 1, 2 * dinosaurEntries, dinosaurTile);
+    catalogue.addNumbered("dino library button sprite_", 1, static_cast<int>(2 * dinoLibraryOrder.size()),
+                          dinosaurTile);
     catalogue.add("dino library lock", lock);
     catalogue.add("library new", newBadge);
     addInfoBoxes(catalogue);
