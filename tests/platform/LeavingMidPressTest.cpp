@@ -9,21 +9,46 @@ namespace {
 SDL_Event app(Uint32 type) { return {.type = type}; }
 SDL_Event window(Uint8 what) { return {.window = {.type = SDL_WINDOWEVENT, .event = what}}; }
 
-// How the game leaves the screen while a control is held, and with what it is held.
+// How the game leaves the screen while a control is held, and with what it is held. The window may have lost the focus,
+// or more, before the press came.
 struct Leaving {
     const char* name;
     bool touch;
-    std::vector<SDL_Event> away, back;
+    std::vector<SDL_Event> already, away, back;
 };
 
 const Leaving leavings[] = {
     {"PhoneCall",
      true,
+     {},
      {app(SDL_APP_WILLENTERBACKGROUND), app(SDL_APP_DIDENTERBACKGROUND)},
      {app(SDL_APP_WILLENTERFOREGROUND), app(SDL_APP_DIDENTERFOREGROUND)}},
-    {"AnotherWindow", false, {window(SDL_WINDOWEVENT_FOCUS_LOST)}, {window(SDL_WINDOWEVENT_FOCUS_GAINED)}},
-    {"Minimised", false, {window(SDL_WINDOWEVENT_MINIMIZED)}, {window(SDL_WINDOWEVENT_RESTORED)}},
+    {"AnotherWindow", false, {}, {window(SDL_WINDOWEVENT_FOCUS_LOST)}, {window(SDL_WINDOWEVENT_FOCUS_GAINED)}},
+    {"Minimised", false, {}, {window(SDL_WINDOWEVENT_MINIMIZED)}, {window(SDL_WINDOWEVENT_RESTORED)}},
+    {"UnfocusedThenMinimised",
+     false,
+     {window(SDL_WINDOWEVENT_FOCUS_LOST)},
+     {window(SDL_WINDOWEVENT_MINIMIZED)},
+     {window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_FOCUS_GAINED)}},
+    {"UnfocusedThenPhoneCall",
+     true,
+     {window(SDL_WINDOWEVENT_FOCUS_LOST)},
+     {app(SDL_APP_WILLENTERBACKGROUND), app(SDL_APP_DIDENTERBACKGROUND)},
+     {app(SDL_APP_WILLENTERFOREGROUND), app(SDL_APP_DIDENTERFOREGROUND), window(SDL_WINDOWEVENT_FOCUS_GAINED)}},
+    {"MinimisedThenPhoneCall",
+     true,
+     {window(SDL_WINDOWEVENT_MINIMIZED)},
+     {app(SDL_APP_WILLENTERBACKGROUND), app(SDL_APP_DIDENTERBACKGROUND)},
+     {app(SDL_APP_WILLENTERFOREGROUND), app(SDL_APP_DIDENTERFOREGROUND), window(SDL_WINDOWEVENT_RESTORED)}},
+    {"PhoneCallThenUnfocused",
+     true,
+     {app(SDL_APP_WILLENTERBACKGROUND), app(SDL_APP_DIDENTERBACKGROUND)},
+     {window(SDL_WINDOWEVENT_FOCUS_LOST)},
+     {app(SDL_APP_WILLENTERFOREGROUND), app(SDL_APP_DIDENTERFOREGROUND), window(SDL_WINDOWEVENT_FOCUS_GAINED)}},
 };
+
+// When the machine reports the held finger or button as lifted. A phone may never report it.
+enum class Lift { whileAway, afterComingBack, never };
 
 // The headless game, reached by SDL's own events through the handler that the real window uses.
 class Machine {
@@ -32,20 +57,22 @@ public:
 
     void down(Point at) { pointer(at, leaving.touch ? SDL_FINGERDOWN : SDL_MOUSEBUTTONDOWN); }
     void up(Point at) { pointer(at, leaving.touch ? SDL_FINGERUP : SDL_MOUSEBUTTONUP); }
+    // With another finger than the one that held the control, so that the held one, lifted or not, is no excuse.
     void tap(Point at) {
+        ++finger;
         down(at);
         game.frames();
         up(at);
         game.frames();
     }
-    void leave() {
-        for (const SDL_Event& event : leaving.away) events.handle(event);
-    }
-    void comeBack() {
-        for (const SDL_Event& event : leaving.back) events.handle(event);
-    }
+    void beAway() { deliver(leaving.already); }
+    void leave() { deliver(leaving.away); }
+    void comeBack() { deliver(leaving.back); }
 
 private:
+    void deliver(const std::vector<SDL_Event>& delivered) {
+        for (const SDL_Event& event : delivered) events.handle(event);
+    }
     void pointer(Point design, Uint32 type) {
         const Point device = SceneEngine::instance().camera.pose().toScreen(design);
         const DisplaySurface& surface = game.backend.surface;
@@ -53,7 +80,7 @@ private:
         if (leaving.touch) {
             event.tfinger = {.type = type,
                              .touchId = 1,
-                             .fingerId = 0,
+                             .fingerId = finger,
                              .x = static_cast<float>(device.x / surface.width),
                              .y = static_cast<float>(device.y / surface.height)};
         } else {
@@ -67,6 +94,7 @@ private:
 
     TestGame& game;
     const Leaving& leaving;
+    SDL_FingerID finger = 0;
     // One window unit to a device pixel.
     SdlEvents events{game.backend.surface, game.backend.lifecycle, 1};
 };
@@ -178,22 +206,26 @@ const HeldControl heldControls[] = {
 void PrintTo(const HeldControl& control, std::ostream* out) { *out << control.name; }
 void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
 
-class LeavingMidPress : public testing::TestWithParam<std::tuple<HeldControl, Leaving>> {};
+class LeavingMidPress : public testing::TestWithParam<std::tuple<HeldControl, Leaving, Lift>> {};
 
 TEST_P(LeavingMidPress, CancelsThePressAndTheNextPressWorksAsAnyOther) {
-    const auto& [control, leaving] = GetParam();
+    const auto& [control, leaving, lift] = GetParam();
     const std::unique_ptr<TestGame> game = control.open();
     const auto settle = [&] { game->frames(120); };
     Machine machine(*game, leaving);
     const Point held = control.held();
 
+    // In the same frame, so that the held control takes the press and not the pause window that being away brings.
+    machine.beAway();
     machine.down(held);
     game->frames();
     machine.leave();
     game->frames(30);
-    machine.up(held);
+    if (lift == Lift::whileAway) machine.up(held);
     game->frames(30);
     machine.comeBack();
+    game->frames();
+    if (lift == Lift::afterComingBack) machine.up(held);
     game->frames();
 
     machine.tap(control.next());
@@ -205,10 +237,15 @@ TEST_P(LeavingMidPress, CancelsThePressAndTheNextPressWorksAsAnyOther) {
     EXPECT_EQ(control.measure(), *control.afterAgain);
 }
 
+std::string caseName(const testing::TestParamInfo<LeavingMidPress::ParamType>& info) {
+    static constexpr std::array lifts{"LiftedAway", "LiftedBack", "NeverLifted"};
+    const auto& [control, leaving, lift] = info.param;
+    return std::string(control.name) + leaving.name + lifts[static_cast<int>(lift)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Controls, LeavingMidPress,
-                         testing::Combine(testing::ValuesIn(heldControls), testing::ValuesIn(leavings)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         testing::Combine(testing::ValuesIn(heldControls), testing::ValuesIn(leavings),
+                                          testing::Values(Lift::whileAway, Lift::afterComingBack, Lift::never)),
+                         caseName);
 
 }  // namespace

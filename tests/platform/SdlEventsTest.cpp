@@ -67,6 +67,17 @@ TEST(SdlEvents, ASecondFingerIsIgnoredUnlessTheFirstWasLost) {
     EXPECT_EQ(heard({mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), window(SDL_WINDOWEVENT_FOCUS_LOST),
                      window(SDL_WINDOWEVENT_FOCUS_GAINED), mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20)}),
               "down 20,40; cancel; deactivate; activate; ");
+    // Also a press taken once the window had lost the focus is called off by the next way of leaving, and its finger,
+    // never seen to lift, keeps no other finger or the mouse out.
+    EXPECT_EQ(
+        heard({window(SDL_WINDOWEVENT_FOCUS_LOST), finger(SDL_FINGERDOWN, 1, 0, 0), window(SDL_WINDOWEVENT_MINIMIZED),
+               window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_FOCUS_GAINED),
+               mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20)}),
+        "deactivate; down 0,0; cancel; activate; down 20,40; up 20,40; ");
+    // Coming back is no leaving: the click that brings the focus back counts.
+    EXPECT_EQ(heard({window(SDL_WINDOWEVENT_FOCUS_LOST), mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20),
+                     window(SDL_WINDOWEVENT_FOCUS_GAINED), mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20)}),
+              "deactivate; down 20,40; activate; up 20,40; ");
 }
 
 TEST(SdlEvents, TheBackKeyAndEscapeCountOnceAPress) {

@@ -79,10 +79,12 @@ void SdlEvents::handleWindow(const SDL_WindowEvent& event) {
 }
 
 void SdlEvents::setActive(bool nowActive) {
+    // A finger that was down may never be reported as lifted, and must not lock the others out. Its press is called
+    // off, so that no later release can end it. Every way of leaving does so, also one that follows another: a press
+    // can come down while the window has lost the focus, and is then cut off by the minimising or the background.
+    if (!nowActive && std::exchange(holder, std::nullopt)) surface.onPointerCancel.dispatch();
+    // The game is told of leaving and of coming back once each, however many ways it left by.
     if (nowActive == active) return;
     active = nowActive;
-    // A finger that was down may never be reported as lifted, and must not lock the others out. Its press is called
-    // off, so that no later release can end it.
-    if (!active && std::exchange(holder, std::nullopt)) surface.onPointerCancel.dispatch();
     (active ? lifecycle.onActivate : lifecycle.onDeactivate).dispatch();
 }
