@@ -12,6 +12,10 @@ Canvas_holder::Canvas_holder(SceneNode& node)
     setLayer(layers::aboveField);
 }
 
+void Canvas_holder::clearAround(Point centre) {
+    if (circle.transform.position() == centre) clear();
+}
+
 void Canvas_holder::draw(Point centre, double radius) {
     circle.transform.setPosition(centre);
     circle.transform.setScale(radius * 2 / pictureDiameter);

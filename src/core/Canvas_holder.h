@@ -9,6 +9,8 @@ public:
 
     void draw(Point centre, double radius);
     void clear() { circle.transform.visible = false; }
+    // Only the circle drawn around that point, so that a menu that closes leaves the one that the next selection drew.
+    void clearAround(Point centre);
 
 private:
     AnimatedSprite& circle;

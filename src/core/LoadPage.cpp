@@ -29,8 +29,9 @@ LoadPage::LoadPage(SceneNode& node)
       lowerJaw(addJaw(graphic, "dino teeth_2", lowerJawOpen)),
       upperJaw(addJaw(graphic, "dino teeth_1", upperJawOpen)),
       text(addPicture(graphic, Assets.textures_loadpage, "text loading", {.at = {384, 420}, .visible = false})) {
+    // The jingles too, or a quick try again would play the lost level's over the new level's music.
     for (Sfx* sound : {&Gamevars.title_roar_sfx, &Gamevars.boss_bgm, &Gamevars.bgm_levelselect, &Gamevars.bgm_menu,
-                       &Gamevars.bgm_play, &Gamevars.sun_tower_sfx}) {
+                       &Gamevars.bgm_play, &Gamevars.sun_tower_sfx, &Gamevars.youwin, &Gamevars.youlose}) {
         sound->stop();
     }
 }

@@ -100,6 +100,8 @@ void Marker::setup(const MarkerKind& newKind, const EntityComponent& newTarget, 
     count = frames;
 
     img.setFrames(kind->frames);
+    // It may have been held by a pause in its last life.
+    img.play();
     img.setFrameRate(kind->rate);
     img.repeat = kind->repeat;
     img.transform.y = kind->offset + lift;
@@ -113,8 +115,11 @@ void Marker::setup(const MarkerKind& newKind, const EntityComponent& newTarget, 
 
 void Marker::update() {
     EntityComponent::update();
-    if (Gamevars.gamepause) return;
-
+    if (Gamevars.gamepause) {
+        holdStill();
+        return;
+    }
+    if (kind->end == atLastPicture) img.play();
     keepAboveTarget();
     if (kind->follows) setPosition(target->position());
     if (kind->hum && !(Gamevars.*kind->hum).playing()) (Gamevars.*kind->hum).loop();
@@ -125,6 +130,13 @@ void Marker::removed() {
     std::vector<Marker*>& holder = Gamevars.*kind->holder;
     std::erase(holder, this);
     if (kind->hum && holder.empty()) (Gamevars.*kind->hum).stop();
+}
+
+// Whatever pauses the level, a window or a lesson, the hum is heard only while the beams burn in a running game. A
+// picture whose last frame ends it holds still, as the dinosaur does, or it would begin again under the pause.
+void Marker::holdStill() {
+    if (kind->hum) (Gamevars.*kind->hum).stop();
+    if (kind->end == atLastPicture) img.stop();
 }
 
 void Marker::keepAboveTarget() { setLayer(target->layer() + layersAboveTarget); }

@@ -18,7 +18,7 @@ struct MarkerKind {
     bool repeat = true;
     // Otherwise it stays where it was made.
     bool follows = true;
-    // Played when it appears, and looped while any marker of its holder is left.
+    // Played when it appears, and looped while any marker of its holder is left and the level runs.
     Sfx Sounds::*sound = nullptr;
     Sfx Sounds::*hum = nullptr;
 };
@@ -52,6 +52,7 @@ public:
 
 private:
     void setup(const MarkerKind& newKind, const EntityComponent& newTarget, int frames, double lift);
+    void holdStill();
     void keepAboveTarget();
     bool hasEnded();
 

@@ -26,8 +26,6 @@ void Window_pause::update() {
     const bool playing = Gamevars.gamestatus == GameStatus::game;
     transform.visible = playing && Gamevars.gamepause;
     if (transform.visible) {
-        // The paused sun beams would leave their hum running.
-        Gamevars.sun_tower_sfx.stop();
         if (backdropPress.released()) Gamevars.gamepause = false;
     } else {
         // A press left over from this pause would end the next one at once.

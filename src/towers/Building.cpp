@@ -125,6 +125,7 @@ void Building::openMenu() {
 
 void Building::closeMenu() {
     imgArea = false;
-    // If the selection has moved on, the circle is no longer this building's.
-    if (Gamevars.slotname.empty()) rangeCircle().clear();
+    // Unless the next selection has drawn its own already, the circle is this menu's: a skill's restore box or a
+    // building still going up draws none.
+    rangeCircle().clearAround(position());
 }

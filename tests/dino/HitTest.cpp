@@ -265,6 +265,37 @@ TEST(Effects, ABlastAndABeamLastToTheirLastPictureAndTheLastBeamEndsTheHum) {
     EXPECT_EQ(game.showing("effect_"), 0);
 }
 
+// Found in play: run by the engine's clock, they passed their last picture under the pause window and began again.
+TEST(Effects, ABlastAndABeamHoldTheirPictureInAPauseAndTheObjectPlaysInItsNextLife) {
+    for (const auto& [request, stem] :
+         {std::pair{&Dino::attackedfire4, "effect_explode_"}, std::pair{&Dino::attackedfire5, "effect_sun_tower_"}}) {
+        SCOPED_TRACE(stem);
+        Stage game;
+        Dino& dino = placeDummy(middle);
+        dino.*request = true;
+        game.frames(12);
+        const auto shown = [stem = std::string_view(stem)] {
+            for (const std::string& name : TestGame::pictures()) {
+                if (name.starts_with(stem)) return name;
+            }
+            return std::string();
+        };
+        const std::string held = shown();
+        ASSERT_NE(held, "");
+        Gamevars.gamepause = true;
+        for (int frame = 0; frame < 120; ++frame) {
+            game.frames();
+            ASSERT_EQ(shown(), held) << frame;
+        }
+        // Back to the pool while held, as when the level is left from the pause window.
+        Functions.world->remove(dino);
+        Gamevars.gamepause = false;
+        placeDummy(middle).attackedPeluru2 = true;
+        game.frames(30);
+        EXPECT_EQ(game.showing("effect_poisonous_1"), 0) << "a marker in the same object";
+    }
+}
+
 TEST(Death, ComesAFrameAfterTheBlowPaysOnceAndLastsSixtyFrames) {
     Stage game;
     const SpyTower& tower = SpyTower::at({});

@@ -218,4 +218,19 @@ TEST(Lose, AnUndefendedLevelIsLostOnceAndCanBeTriedAgainOrLeft) {
     }
 }
 
+// Found in play: the lost level's jingle sounded over the music of the level that was tried again.
+TEST(Lose, TheCurtainEndsTheJingleWithTheMusic) {
+    for (const auto& [button, music] :
+         {std::pair{"button_try_again_2", &Gamevars.bgm_play}, {"button_quit_2", &Gamevars.bgm_levelselect}}) {
+        SCOPED_TRACE(button);
+        TestGame game(4);
+        Gamevars.playerlife = 0;
+        game.frames();
+        ASSERT_TRUE(Gamevars.youlose.playing());
+        game.tap(button);
+        ASSERT_TRUE(game.framesUntil([next = music] { return next->playing(); }, 100));
+        EXPECT_FALSE(Gamevars.youlose.playing());
+    }
+}
+
 }  // namespace

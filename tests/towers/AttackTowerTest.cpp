@@ -329,4 +329,39 @@ TEST(Leaver, ATowersTargetNeverReachesTheNextDinosaurThatItsObjectBecomes) {
     }
 }
 
+// Found in play: the hum went on with no beam to make it, for as long as the lose window or a lesson showed, and after
+// the dinosaur that the sun had just struck left at the gate before it took the hit.
+TEST(SunTower, ItsHumIsHeardOnlyWhileABeamBurnsInARunningLevel) {
+    const struct {
+        const char* what;
+        bool hitFirst;
+        void (*then)(Battlefield&, Dino&);
+    } cases[] = {
+        {"struck and gone at once", false, [](Battlefield&, Dino& dino) { stepOntoGate(dino); }},
+        {"the level lost", true, [](Battlefield&, Dino&) { Gamevars.playerlife = 0; }},
+        {"a lesson", true, [](Battlefield&, Dino&) { Gamevars.overlays->showTutorial(3); }},
+        {"the pause window", true, [](Battlefield& game, Dino&) { game.back(); }},
+    };
+    for (const auto& [what, hitFirst, then] : cases) {
+        SCOPED_TRACE(what);
+        Battlefield game;
+        Dino& dino = placeDummy({760, 160});
+        game.frames();
+        // Higher up than the dinosaur, so that it shines on it before the dinosaur's own update in each frame.
+        const AttackTower& tower = placeBuilding<AttackTower>(sun_tower, {700, 60});
+        ASSERT_TRUE(game.framesUntil([&] { return tower.targeting; }, 5));
+        if (hitFirst) {
+            game.frames(10);
+            ASSERT_TRUE(Gamevars.sun_tower_sfx.playing());
+        }
+        then(game, dino);
+        int heard = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            game.frames();
+            heard += Gamevars.sun_tower_sfx.playing() ? 1 : 0;
+        }
+        EXPECT_EQ(heard, 0);
+    }
+}
+
 }  // namespace

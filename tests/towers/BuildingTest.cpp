@@ -1,3 +1,4 @@
+#include "active_skills/Button_active.h"
 #include "dino/Dino_engine.h"
 #include "effect_dinoskill/Marker.h"
 #include "towers/Battlefield.h"
@@ -103,6 +104,47 @@ TEST(Building, MenuAndCircleFollowTheSelection) {
     game.tap(hut.position());
     game.tap(Point{620, 330});
     EXPECT_FALSE(hut.imgArea || circleShows()) << "a tap on the map closes the menu";
+}
+
+// Found in play: the circle of a closed menu stayed for as long as nothing else drew or cleared one, as a whole wave.
+TEST(Building, ItsCircleGoesWithItsMenuUnlessTheNextSelectionDrewItsOwn) {
+    const struct {
+        const char* what;
+        Point (*select)();
+        std::optional<Point> circleAround;
+    } cases[] = {
+        {"a cooling skill's restore box",
+         [] {
+             Gamevars.activeskill_avail[Skill::lightning] = Gamevars.attacked_active[Skill::lightning] = true;
+             return Point{SkillButtonRow::of(Skill::lightning).x, SkillButtonRow::y};
+         },
+         std::nullopt},
+        {"a building still going up",
+         [] {
+             return build(BuildingKind::Tower1, placeSlot({620, 200})).position();
+         },
+         std::nullopt},
+        // Higher up, so that it draws its circle before the first one closes its menu.
+        {"a finished building",
+         [] {
+             return placeBuilding(TowerKey::stone_hut, {620, 200}).position();
+         },
+         Point{620, 200}},
+    };
+    for (const auto& [what, select, circleAround] : cases) {
+        SCOPED_TRACE(what);
+        Battlefield game;
+        const Building& hut = game.tower(TowerKey::arrow_hut);
+        const Point next = select();
+        game.frames();
+        game.tap(hut.position());
+        ASSERT_TRUE(hut.imgArea && circleShows());
+        game.tap(next);
+        game.frames(120);
+        EXPECT_FALSE(hut.imgArea);
+        const Scene::Item* circle = Scene::capture().picture("circle");
+        EXPECT_EQ(circle ? std::optional(circle->box.centre()) : std::nullopt, circleAround);
+    }
 }
 
 // The same slot and the same pooled objects are used again and again, so anything left over from a sale shows here.

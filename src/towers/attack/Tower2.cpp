@@ -5,9 +5,9 @@
 
 namespace {
 
-// The sun throws nothing. The dinosaur shows the beam when it takes the hit, and the last beam stops the sound.
+// The sun throws nothing. The dinosaur shows the beam when it takes the hit, and the beams keep the hum: a hit that is
+// never taken, as by a dinosaur that leaves at a gate first, is never heard.
 void shine(const Launch& launch) {
-    if (!Gamevars.sun_tower_sfx.playing()) Gamevars.sun_tower_sfx.loop();
     launch.target->damageSunTower = launch.damage;
     launch.target->attackedfire5 = true;
 }
