@@ -151,9 +151,9 @@ void Dino::live() {
 }
 
 // A freezing pile that finds it beyond its range takes the ice off, even while another pile holds it and has asked
-// for the ice again, which the end of this update puts back. So the ice holds in every frame in which it is asked for,
-// and it holds the skill as it holds the speed and the marker.
-bool Dino::held() const { return underCrowdControl() || attackedpasif1; }
+// for the ice again, which the end of this update puts back. So the ice that it wore in its last update still holds
+// its skill while a pile asks for it, as it holds its speed and its marker.
+bool Dino::held() const { return underCrowdControl() || (have_ice && attackedpasif1); }
 
 void Dino::takeScare() {
     if (std::exchange(attackeddino1, false) && !getscary) getscary.start(scareFrames);
