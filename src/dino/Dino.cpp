@@ -143,12 +143,17 @@ void Dino::live() {
     direction();
 
     const bool relentless = species.is(Species::relentless);
-    if (!relentless && underCrowdControl()) return;
+    if (!relentless && held()) return;
     if (type() != EntityType::outside) dinoSkill();
     if (relentless) return;
     takeScare();
     takeHeal();
 }
+
+// A freezing pile that finds it beyond its range takes the ice off, even while another pile holds it and has asked
+// for the ice again, which the end of this update puts back. So the ice that it wore in its last update still holds
+// its skill while a pile asks for it, as it holds its speed and its marker.
+bool Dino::held() const { return underCrowdControl() || (have_ice && attackedpasif1); }
 
 void Dino::takeScare() {
     if (std::exchange(attackeddino1, false) && !getscary) getscary.start(scareFrames);

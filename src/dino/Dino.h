@@ -83,6 +83,7 @@ private:
     void step();
     void countProgress();
     void live();
+    bool held() const;
     void takeScare();
     void takeHeal();
     void startDying();

@@ -1,5 +1,6 @@
 #include "active_skills/Button_active.h"
 #include "active_skills/Effect_active3.h"
+#include "dino/SkilledDino.h"
 #include "drive/Hand.h"
 #include "support/Dinos.h"
 #include "support/TestGame.h"
@@ -57,6 +58,33 @@ TEST_F(Skills, EggnitionPicksThreeDifferentDinosaursOrSixWithItsUpgrade) {
                   3 + upgrade);
         game.frames(3000);
     }
+}
+
+// An egg holds a dinosaur as a net does: its skill waits, and so do the heal and the scare that reach it, unless it is
+// of a species whose skill always runs.
+TEST_F(Skills, AnEggHoldsTheSkillsHealsAndScaresOfAllButTheRelentless) {
+    Gamevars.upgradeskill3 = 1;
+    auto& raptor = dynamic_cast<SkilledDino&>(placeDummy({100, 200}, SpeciesKey::raptor));
+    auto& brontosaurus = dynamic_cast<SkilledDino&>(placeDummy({200, 200}, SpeciesKey::brontosaurus));
+    auto& mother = dynamic_cast<SkilledDino&>(placeDummy({300, 200}, SpeciesKey::motherrex));
+    Dino& wounded = placeDummy({500, 200});
+    cast(Skill::eggnition);
+    game.frames(5);
+    ASSERT_EQ(std::ranges::count_if(Gamevars.dino_holder, [](const Dino* dino) { return !!dino->removearmor; }), 4);
+
+    for (SkilledDino* skilled : {&raptor, &brontosaurus, &mother}) skilled->countnextskill = skilled->randnextskill - 1;
+    wounded.livepoint -= 400;
+    wounded.attackeddino1 = wounded.attackeddino2 = true;
+    game.sounds();
+    game.frames(200);
+    EXPECT_THAT(game.sounds(), testing::ElementsAre("_mother_rex_roar", "_mother_rex_roar"));
+    EXPECT_EQ(damageTaken(wounded), 400);
+    EXPECT_FALSE(wounded.getscary);
+
+    game.frames(50);
+    EXPECT_THAT(game.sounds(), testing::IsSupersetOf({"_dash_blink", "_brontosaurus_heal"}));
+    EXPECT_EQ(damageTaken(wounded), 100);
+    EXPECT_TRUE(wounded.getscary);
 }
 
 TEST_F(Skills, EggnitionSparesTheNextDinosaurThatALeaversObjectBecomes) {

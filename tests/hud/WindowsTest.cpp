@@ -49,6 +49,9 @@ TEST(Tutorial, EachLevelShowsItsPagesWhichTheButtonTheBackdropAndTheBackKeyAllTu
 TEST(Tutorial, TheSecondWaveBringsTheLightningAndAHeldPauseButtonDoesNotRunTheLevelUnderIt) {
     TestGame game(1);
     Hand(game).callWave();
+    // The first call brings neither.
+    EXPECT_EQ(tutorialPage(), "");
+    EXPECT_FALSE(Gamevars.activeskill_avail[Skill::lightning]);
     game.frames(20 * 60 + 55);
     game.press(pauseButton);
     game.frames(20);

@@ -1,3 +1,4 @@
+#include "dino/SkilledDino.h"
 #include "towers/Battlefield.h"
 
 using testing::ElementsAre;
@@ -134,6 +135,41 @@ TEST(CorruptPile, HoldsItsStatusOnlyWhileInRangeAndUnsold) {
         pile.deletetower = true;
         game.frames(2);
         EXPECT_FALSE(staying.*status);
+    }
+}
+
+// A second freezing pile that finds the dinosaur just beyond its range takes the ice off in every frame, before the
+// dinosaur's update or after it, as it is drawn above or below it, and the first pile asks for the ice again.
+TEST(CorruptPile, TheIceHoldsTheSkillWhicheverOtherPileFindsTheDinosaur) {
+    const std::vector<Point> otherPiles[] = {{}, {{140, 0}}, {{0, 140}}, {{0, -140}}, {{0, 140}, {0, -140}}};
+    const struct {
+        SpeciesKey species;
+        bool waits;
+    } cases[] = {{SpeciesKey::babyrex, true},
+                 {SpeciesKey::brontosaurus, true},
+                 {SpeciesKey::raptor, true},
+                 {SpeciesKey::motherrex, false}};
+    for (const auto& [species, waits] : cases) {
+        for (const auto& others : otherPiles) {
+            SCOPED_TRACE(testing::Message()
+                         << speciesKeyNames[species] << ", more piles at " << testing::PrintToString(others));
+            Battlefield game;
+            place(corrupt_ice, {-90, 0});
+            for (const Point at : others) place(corrupt_ice, at);
+            auto& dino = dynamic_cast<SkilledDino&>(placeDummy(game.middle, species));
+            dino.randnextskill = 1000;
+            // Slow enough to stay where it is.
+            dino.awalspeed = 0.02;
+            game.frames(2);
+
+            const int counted = dino.countnextskill;
+            game.frames(100);
+            EXPECT_EQ(dino.countnextskill - counted, waits ? 0 : 100);
+            EXPECT_DOUBLE_EQ(dino.speed, 0.01);
+            EXPECT_EQ(std::ranges::count_if(TestGame::pictures(),
+                                            [](const auto& name) { return name.starts_with("effect_ice_"); }),
+                      1);
+        }
     }
 }
 
