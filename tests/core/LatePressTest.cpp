@@ -1,0 +1,192 @@
+#include "drive/Hand.h"
+#include "hud/Button_spawn.h"
+#include "support/Looks.h"
+#include "towers/Building.h"
+
+namespace {
+
+constexpr Point muteButton{32, 30}, callWaveButton{728, 472};
+constexpr Point shopBuy{613, 444}, shopRefund{498, 444}, poisonTower{202, 157};
+// From the call of level 1's first wave to the lesson that comes with its second.
+constexpr int framesToTheLesson = 1261;
+
+Point centreOf(std::string_view picture) {
+    const Scene scene = Scene::capture();
+    if (!scene.picture(picture)) throw std::runtime_error("\"" + std::string(picture) + "\" does not show");
+    return scene.picture(picture)->box.centre();
+}
+Tower_slot& firstSlot() { return *TestGame::all<Tower_slot>().front(); }
+std::string coins() { return std::to_string(Gamevars.gamemoney) + " coins"; }
+bool lessonShows() { return Gamevars.gamestatus == GameStatus::tutorial; }
+
+// A control of level 1 that is held while the level stops looking at it.
+struct Held {
+    const char* name;
+    // Readies the control on a running level.
+    std::function<void(TestGame&)> ready;
+    std::function<Point()> at;
+    // What it shows while pressed, if anything, which must not outlast the press.
+    const char* pressedPicture;
+    std::function<std::string()> measure;
+    // What it leaves when it acts.
+    std::string acted;
+    bool standsUntilTheLesson = true;
+};
+
+const Held helds[] = {
+    // The coins that the hut earns would blur the sale.
+    {"Sell",
+     [](TestGame& game) {
+         Hand hand(game);
+         hand.buy(firstSlot(), TowerKey::arrow_hut);
+         game.frames(60);
+         hand.openRing(firstSlot());
+         game.tap(Hand::ringPoint(firstSlot(), RingPlace::third));
+     },
+     [] { return Hand::ringPoint(firstSlot(), RingPlace::third); }, nullptr,
+     [] { return std::string(firstSlot().building ? "a hut" : "no hut"); }, "no hut"},
+    {"SkillRestore",
+     [](TestGame& game) {
+         Gamevars.activeskill_avail[Skill::lightning] = Gamevars.attacked_active[Skill::lightning] = true;
+         game.frames();
+         Hand(game).tapSkill(Skill::lightning);
+     },
+     [] { return centreOf("add_coin7"); }, "add_coin8",
+     [] { return coins() + (Gamevars.attacked_active[Skill::lightning] ? ", cooling" : ", ready"); },
+     "4000 coins, ready"},
+    // Its press ends when the wave is called, and that is what brings the lesson.
+    {"CallWave", [](TestGame&) {}, [] { return callWaveButton; }, "button_start_0",
+     [] { return "wave " + std::to_string(Gamevars.buttonplay->changespawn); }, "wave 1", false},
+};
+
+// A way for the finger to lift while the control looks away, ended by the next tap.
+struct Way {
+    const char* name;
+    bool bringsTheLesson;
+    std::function<void(TestGame&, Point held)> letGo;
+};
+
+const Way ways[] = {
+    {"PausedByTheBackKey", false,
+     [](TestGame& game, Point held) {
+         game.back();
+         game.frames(3);
+         game.release(held);
+         game.frames(3);
+         game.tap("button_resume_2");
+     }},
+    {"PausedByTheLesson", true,
+     [](TestGame& game, Point held) {
+         ASSERT_TRUE(game.framesUntil(lessonShows, 400));
+         game.frames(3);
+         game.release(held);
+         game.frames(10);
+         game.tap("button_ok_1");
+     }},
+};
+
+using HeldWay = std::pair<const Held*, const Way*>;
+
+std::vector<HeldWay> heldWays() {
+    std::vector<HeldWay> pairs;
+    for (const Held& held : helds) {
+        for (const Way& way : ways) {
+            if (held.standsUntilTheLesson || !way.bringsTheLesson) pairs.emplace_back(&held, &way);
+        }
+    }
+    return pairs;
+}
+
+class LatePress : public testing::TestWithParam<HeldWay> {};
+
+TEST_P(LatePress, ComesToNothingAndTheNextPressWorks) {
+    const Held& held = *GetParam().first;
+    const Way& way = *GetParam().second;
+    TestGame game(1);
+    Gamevars.playerlife = 1000;
+    if (way.bringsTheLesson) {
+        Hand(game).callWave();
+        game.frames(framesToTheLesson - 300);
+    }
+    Gamevars.gamemoney = 5000;
+    held.ready(game);
+    ASSERT_FALSE(lessonShows());
+    const Point at = held.at();
+    const std::string before = held.measure();
+
+    game.press(at);
+    game.frames();
+    way.letGo(game, at);
+    game.frames(30);
+    EXPECT_EQ(held.measure(), before);
+    if (held.pressedPicture) {
+        EXPECT_FALSE(TestGame::shows(held.pressedPicture));
+    }
+
+    // The press has come to nothing, and the next works as any other.
+    game.tap(at);
+    game.frames(30);
+    EXPECT_EQ(held.measure(), held.acted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, LatePress, testing::ValuesIn(heldWays()), [](const auto& info) {
+    return std::string(info.param.first->name) + info.param.second->name;
+});
+
+TEST(LatePress, APressLetGoAfterThePauseActs) {
+    TestGame game(1);
+    game.press(callWaveButton);
+    game.frames();
+    game.back();
+    game.frames(3);
+    game.back();
+    game.frames(3);
+    game.release(callWaveButton);
+    game.frames();
+    EXPECT_EQ(Gamevars.buttonplay->changespawn, 1);
+}
+
+void PrintTo(const Held& held, std::ostream* out) { *out << held.name; }
+
+class ReleasedWithTheNextPress : public testing::TestWithParam<Held> {};
+
+// As two fingers do, or one in a slow frame: the first tap is whole, though its release is never reported.
+TEST_P(ReleasedWithTheNextPress, ActsBeforeIt) {
+    const Held& held = GetParam();
+    TestGame game(1);
+    Gamevars.gamemoney = 5000;
+    held.ready(game);
+    const Point at = held.at();
+    game.press(at);
+    game.frames();
+    game.release(at);
+    game.press(muteButton);
+    // The sale is done by the building, a frame after the button.
+    game.frames(3);
+    EXPECT_EQ(held.measure(), held.acted);
+    game.release(muteButton);
+    game.frames(30);
+    EXPECT_EQ(held.measure(), held.acted);
+    EXPECT_EQ(Functions.volume(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ReleasedWithTheNextPress, testing::ValuesIn(helds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LatePress, InTheShopARefundReleasedWithThePressOnBuyDoesNotUndoTheSale) {
+    TestGame game(GameMode::shop, withBerries(20));
+    game.tap(poisonTower);
+    game.press(shopRefund);
+    game.frames();
+    EXPECT_TRUE(TestGame::shows("btn_reset_1"));
+    game.release(shopRefund);
+    game.press(shopBuy);
+    game.frames();
+    EXPECT_TRUE(TestGame::shows("btn_reset_0"));
+    game.release(shopBuy);
+    game.frames(3);
+    EXPECT_EQ(game.saved().berriesLeft(), 15);
+    EXPECT_EQ(game.saved().upgradetower1effect, 30);
+}
+
+}  // namespace
