@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Gamevars.h"
 #include "core/Pictures.h"
 #include "net/Input.h"
 
@@ -10,7 +11,8 @@
 // dragging off does not cancel. A press taken before another acts before it, even when both releases come before the
 // same frame. But a press comes to nothing, and no later release ends it, when
 // - the game leaves the screen, and so the press will have no release;
-// - its control does not look in the frame after the release, as a control that skips its update in a pause does.
+// - its control does not look in the frame after the release, as a control that skips its update in a pause does;
+// - the screen that it was taken on is being left.
 class PendingPress {
 public:
     // At the press.
@@ -18,6 +20,7 @@ public:
         taken = true;
         cancelsBefore = Input.Mouse.cancelsSoFar();
         ownRelease = Input.Mouse.nextRelease();
+        onScreenLeft = Gamevars.leaving;
     }
     // Taken, and neither released nor come to nothing.
     bool held() const { return taken && counts(); }
@@ -32,11 +35,15 @@ public:
     }
 
 private:
-    bool counts() const { return Input.Mouse.cancelsSoFar() == cancelsBefore && !Input.Mouse.hasReported(ownRelease); }
+    bool counts() const {
+        if (onScreenLeft || Gamevars.leaving || Input.Mouse.cancelsSoFar() != cancelsBefore) return false;
+        return !Input.Mouse.hasReported(ownRelease);
+    }
 
     bool taken = false;
     int cancelsBefore = 0;
     int ownRelease = 0;
+    bool onScreenLeft = false;
 };
 
 // The usual button: a press plays the button sound and shows the pressed picture, and the release makes it act.

@@ -1,3 +1,4 @@
+#include "core/LoadPage.h"
 #include "drive/Hand.h"
 #include "hud/Button_spawn.h"
 #include "support/Looks.h"
@@ -5,8 +6,10 @@
 
 namespace {
 
-constexpr Point muteButton{32, 30}, callWaveButton{728, 472};
-constexpr Point shopBuy{613, 444}, shopRefund{498, 444}, poisonTower{202, 157};
+constexpr Point muteButton{32, 30}, callWaveButton{728, 472}, besideTheWindow{20, 256};
+constexpr Point shopBuy{613, 444}, shopRefund{498, 444}, poisonTower{202, 157}, backButton{160, 36};
+constexpr Point yesButton{384, 315}, playButton{384, 430}, shopButton{597, 422}, libraryButton{182, 422},
+    framedMap{394, 200};
 // From the call of level 1's first wave to the lesson that comes with its second.
 constexpr int framesToTheLesson = 1261;
 
@@ -17,6 +20,12 @@ Point centreOf(std::string_view picture) {
 }
 Tower_slot& firstSlot() { return *TestGame::all<Tower_slot>().front(); }
 std::string coins() { return std::to_string(Gamevars.gamemoney) + " coins"; }
+int curtains() {
+    return static_cast<int>(std::ranges::count_if(SceneEngine::instance().root.children(), [](const auto& child) {
+        return child->template component<LoadPage>() != nullptr;
+    }));
+}
+std::string screen() { return std::string(nameOf(Gamevars.gamemode)); }
 bool lessonShows() { return Gamevars.gamestatus == GameStatus::tutorial; }
 
 // A control of level 1 that is held while the level stops looking at it.
@@ -188,5 +197,124 @@ TEST(LatePress, InTheShopARefundReleasedWithThePressOnBuyDoesNotUndoTheSale) {
     EXPECT_EQ(game.saved().berriesLeft(), 15);
     EXPECT_EQ(game.saved().upgradetower1effect, 30);
 }
+
+std::unique_ptr<TestGame> shopWithPoisonChosen() {
+    auto game = std::make_unique<TestGame>(GameMode::shop, withBerries(20));
+    game->tap(poisonTower);
+    return game;
+}
+TEST(LatePress, AHeldBuyRestsAndBuysNothingOnceTheBackKeyLeavesTheShop) {
+    const std::unique_ptr<TestGame> game = shopWithPoisonChosen();
+    game->press(shopBuy);
+    game->frames();
+    EXPECT_TRUE(TestGame::shows("button_buy_2_1"));
+    game->back();
+    game->frames(2);
+    EXPECT_TRUE(TestGame::shows("button_buy_2_0"));
+    game->release(shopBuy);
+    game->await(GameMode::levelselect);
+    EXPECT_EQ(game->saved().berriesLeft(), 20);
+}
+
+// A screen that a curtain has begun to leave, and what a quick change of mind tries on it.
+struct Leaving {
+    const char* name;
+    std::function<std::unique_ptr<TestGame>()> open;
+    std::function<void(TestGame&)> leave, changeMind;
+    std::string arrivesAt;
+    std::function<std::string(TestGame&)> measure;
+    std::string expected;
+};
+
+// Five frames short of a win, so that a level that runs on under the curtain is won.
+std::unique_ptr<TestGame> pausedNearAWin() {
+    auto game = std::make_unique<TestGame>(4);
+    Gamevars.overlays->watchForWin();
+    game->frames(144);
+    game->back();
+    game->frames(2);
+    return game;
+}
+std::string ratingAndOpenLevel(TestGame& game) {
+    return "rating " + std::to_string(game.saved().rating(4)) + ", level " + std::to_string(game.saved().levelnow);
+}
+std::string berries(TestGame& game) { return std::to_string(game.saved().berriesLeft()) + " berries"; }
+std::string levelAndExit(TestGame& game) {
+    return "level " + std::to_string(Gamevars.gamelevel) + (game.backend.lifecycle.exiting ? ", exits" : "");
+}
+std::function<void(TestGame&)> tapping(Point at) {
+    return [at](TestGame& game) { game.tap(at); };
+}
+std::function<void(TestGame&)> tapping(std::string_view picture) {
+    return [picture](TestGame& game) { game.tap(picture); };
+}
+void pressBack(TestGame& game) { game.back(); }
+std::unique_ptr<TestGame> levelSelectWithStages() {
+    return std::make_unique<TestGame>(GameMode::levelselect, withBerries(20));
+}
+
+const Leaving leavings[] = {
+    {"QuitThenResume", pausedNearAWin, tapping("button_quit_2"), tapping("button_resume_2"), "levelselect",
+     ratingAndOpenLevel, "rating 0, level 4"},
+    {"QuitThenTapBeside", pausedNearAWin, tapping("button_quit_2"), tapping(besideTheWindow), "levelselect",
+     ratingAndOpenLevel, "rating 0, level 4"},
+    {"QuitThenBackKey", pausedNearAWin, tapping("button_quit_2"), pressBack, "levelselect", ratingAndOpenLevel,
+     "rating 0, level 4"},
+    {"RestartThenQuit", pausedNearAWin, tapping("button_restart_2"), tapping("button_quit_2"), "game",
+     ratingAndOpenLevel, "rating 0, level 4"},
+    {"ShopBackThenBuyAndBackKey", shopWithPoisonChosen, tapping(backButton),
+     [](TestGame& game) {
+         game.tap(shopBuy);
+         game.back();
+     },
+     "levelselect", berries, "20 berries"},
+    {"ShopBackKeyThenBuy", shopWithPoisonChosen, pressBack,
+     [](TestGame& game) {
+         game.frames();
+         game.tap(shopBuy);
+     },
+     "levelselect", berries, "20 berries"},
+    {"PlayThenBackKey", levelSelectWithStages, tapping(playButton), pressBack, "game", levelAndExit, "level 5"},
+    {"ShopThenLibrary", levelSelectWithStages, tapping(shopButton), tapping(libraryButton), "shop", levelAndExit,
+     "level 5"},
+    {"ShopThenMap", levelSelectWithStages, tapping(shopButton), tapping(framedMap), "shop", levelAndExit, "level 5"},
+    {"TitleThenBackKeyAndYes",
+     [] {
+         Progress progress;
+         progress.story_showed = true;
+         auto game = std::make_unique<TestGame>(GameMode::menu, progress);
+         game->frames(60);
+         return game;
+     },
+     tapping(field.centre()),
+     [](TestGame& game) {
+         game.back();
+         game.frames();
+         game.tap(yesButton);
+     },
+     "levelselect", levelAndExit, "level 1"},
+    {"LibraryBackThenBackKey", [] { return std::make_unique<TestGame>(GameMode::library); }, tapping(backButton),
+     pressBack, "levelselect", levelAndExit, "level 1"},
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
+
+class LeavingScreen : public testing::TestWithParam<Leaving> {};
+
+TEST_P(LeavingScreen, TakesNothingMoreOnceTheCurtainComes) {
+    const Leaving& leaving = GetParam();
+    const std::unique_ptr<TestGame> game = leaving.open();
+    leaving.leave(*game);
+    leaving.changeMind(*game);
+    game->frames();
+    EXPECT_EQ(curtains(), 1);
+    EXPECT_TRUE(game->framesUntil([] { return !LoadPage::anyShowing(); }, 1000));
+    game->frames(3);
+    EXPECT_EQ(screen() + (LoadPage::anyShowing() ? ", leaving" : ""), leaving.arrivesAt);
+    EXPECT_EQ(leaving.measure(*game), leaving.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LeavingScreen, testing::ValuesIn(leavings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
