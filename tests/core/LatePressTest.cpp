@@ -10,6 +10,7 @@ constexpr Point muteButton{32, 30}, callWaveButton{728, 472}, besideTheWindow{20
 constexpr Point shopBuy{613, 444}, shopRefund{498, 444}, poisonTower{202, 157}, backButton{160, 36};
 constexpr Point yesButton{384, 315}, playButton{384, 430}, shopButton{597, 422}, libraryButton{182, 422},
     framedMap{394, 200};
+constexpr Point raptorEntry{417, 245};
 // From the call of level 1's first wave to the lesson that comes with its second.
 constexpr int framesToTheLesson = 1261;
 
@@ -249,6 +250,14 @@ std::function<void(TestGame&)> tapping(std::string_view picture) {
     return [picture](TestGame& game) { game.tap(picture); };
 }
 void pressBack(TestGame& game) { game.back(); }
+std::unique_ptr<TestGame> libraryWithANewRaptor() {
+    Progress progress;
+    progress.spawn_dino[SpeciesKey::raptor] = progress.info_dino[SpeciesKey::raptor] = true;
+    return std::make_unique<TestGame>(GameMode::library, progress);
+}
+std::string raptorIsNew(TestGame& game) {
+    return std::string(game.saved().info_dino[SpeciesKey::raptor] ? "new" : "seen");
+}
 std::unique_ptr<TestGame> levelSelectWithStages() {
     return std::make_unique<TestGame>(GameMode::levelselect, withBerries(20));
 }
@@ -293,6 +302,8 @@ const Leaving leavings[] = {
          game.tap(yesButton);
      },
      "levelselect", levelAndExit, "level 1"},
+    {"LibraryBackThenEntry", libraryWithANewRaptor, tapping(backButton), tapping(raptorEntry), "levelselect",
+     raptorIsNew, "new"},
     {"LibraryBackThenBackKey", [] { return std::make_unique<TestGame>(GameMode::library); }, tapping(backButton),
      pressBack, "levelselect", levelAndExit, "level 1"},
 };
