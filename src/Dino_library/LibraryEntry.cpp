@@ -52,8 +52,10 @@ void LibraryEntry::writeLines(std::span<const std::string_view> lines, LabelStyl
     }
 }
 
-// A locked entry takes the selection too. It opens nothing, but any other entry's box closes.
+// A locked entry takes the selection too. It opens nothing, but any other entry's box closes. Selected under the
+// closing curtain, an entry would lose its new badge unseen.
 void LibraryEntry::on_down() {
+    if (Gamevars.leaving) return;
     Gamevars.btn_sfx.play();
     if (Gamevars.select_library == key) {
         library::clearSelection();

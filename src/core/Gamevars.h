@@ -44,6 +44,8 @@ struct Navigation {
     bool loading = false;
     // The next screen's atlases are still to be asked for.
     bool loading_assets = false;
+    // A screen change has begun: the screen still shows under the closing curtain, but takes nothing more.
+    bool leaving = false;
     // A press of the back key, which stays pending until a screen takes it.
     bool back_pressed = false;
 
@@ -62,7 +64,8 @@ struct Navigation {
     // The key of the selected library entry.
     std::string select_library = "none";
 
-    bool takeBackPress() { return std::exchange(back_pressed, false); }
+    // A screen that is being left takes the key and does nothing with it.
+    bool takeBackPress() { return std::exchange(back_pressed, false) && !leaving; }
 };
 
 // The level being played. Outside a level it holds whatever the last one left.

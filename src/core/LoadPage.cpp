@@ -21,6 +21,7 @@ AnimatedSprite& addJaw(AnimatedSprite& graphic, const char* picture, double y) {
 
 void changeScreen(GameMode mode) {
     Gamevars.gamemode = mode;
+    Gamevars.leaving = true;
     SceneEngine::instance().root.makeChild<LoadPage>();
 }
 
@@ -62,6 +63,7 @@ void LoadPage::close() {
 }
 
 void LoadPage::tearDownScreen() {
+    Gamevars.leaving = false;
     Gamevars.loading = true;
     Gamevars.loading_assets = true;
     if (auto* circle = Functions.world->classFirst<Canvas_holder>()) circle->clear();

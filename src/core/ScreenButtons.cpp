@@ -12,8 +12,9 @@ BackButton::BackButton(NodeComponent& parent, const TextureAtlas& atlas)
     : PushButton(parent, atlas, {"button_back_out", "button_back_over", true}, {.at = {160, 36}}) {}
 
 void BackButton::update() {
-    // This button does not spring back at the release: it stays down while the curtain closes.
-    if (isPressed() && Input.Mouse.justReleased()) {
+    if (released()) {
+        // This button does not spring back at the release: it stays down while the curtain closes.
+        showPressed();
         disable();
         changeScreen(GameMode::levelselect);
     }

@@ -40,13 +40,15 @@ void Window_pause::addButton(const std::string& name, double offsetY, void (*act
     AnimatedSprite& img =
         addPicture(graphic, Assets.textures_other, {name + "_2", name + "_1"}, {.at = {0, offsetY}, .pointer = true});
     img.stopAtFrame(rest);
+    // Once restart or quit has begun, a change of mind would run the level on under the curtain.
     img.node.onPress.connect(this, [&img] {
+        if (Gamevars.leaving) return;
         Gamevars.btn_sfx.play();
         img.stopAtFrame(pressed);
     });
     img.node.onPointerOut.connect(this, [&img] { img.stopAtFrame(rest); });
     img.node.onRelease.connect(this, [&img, act] {
         img.stopAtFrame(rest);
-        act(img.node);
+        if (!Gamevars.leaving) act(img.node);
     });
 }

@@ -40,7 +40,7 @@ void Bg_chooselevel::update() {
 }
 
 void Bg_chooselevel::on_click() {
-    if (!levelChoice::isMade()) return;
+    if (!levelChoice::isMade() || Gamevars.leaving) return;
     Gamevars.btn_sfx.play();
     changeScreen(GameMode::game);
     choosemap.node.onClick.disconnectAll();

@@ -23,6 +23,10 @@ void Button_shop_buy::update() {
     clickable = upgrade && upgrade->canBuy(Gamevars);
     img.transform.visible = upgrade && upgrade->nextLevel(Gamevars);
     img.transform.tint = clickable ? untinted : greyedOut;
+    if (press.cancelled()) {
+        img.show(buyAtRest);
+        press = {};
+    }
     if (press.released()) buy();
 }
 
