@@ -142,7 +142,8 @@ TEST(Building, ItsCircleGoesWithItsMenuUnlessTheNextSelectionDrewItsOwn) {
         game.tap(next);
         game.frames(120);
         EXPECT_FALSE(hut.imgArea);
-        const Scene::Item* circle = Scene::capture().picture("circle");
+        const Scene scene = Scene::capture();
+        const Scene::Item* circle = scene.picture("circle");
         EXPECT_EQ(circle ? std::optional(circle->box.centre()) : std::nullopt, circleAround);
     }
 }
