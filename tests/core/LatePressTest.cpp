@@ -14,11 +14,6 @@ constexpr Point raptorEntry{417, 245};
 // From the call of level 1's first wave to the lesson that comes with its second.
 constexpr int framesToTheLesson = 1261;
 
-Point centreOf(std::string_view picture) {
-    const Scene scene = Scene::capture();
-    if (!scene.picture(picture)) throw std::runtime_error("\"" + std::string(picture) + "\" does not show");
-    return scene.picture(picture)->box.centre();
-}
 Tower_slot& firstSlot() { return *TestGame::all<Tower_slot>().front(); }
 std::string coins() { return std::to_string(Gamevars.gamemoney) + " coins"; }
 int curtains() {
@@ -61,7 +56,7 @@ const Held helds[] = {
          game.frames();
          Hand(game).tapSkill(Skill::lightning);
      },
-     [] { return centreOf("add_coin7"); }, "add_coin8",
+     [] { return TestGame::centreOf("add_coin7"); }, "add_coin8",
      [] { return coins() + (Gamevars.attacked_active[Skill::lightning] ? ", cooling" : ", ready"); },
      "4000 coins, ready"},
     // Its press ends when the wave is called, and that is what brings the lesson.

@@ -99,11 +99,6 @@ private:
     SdlEvents events{game.backend.surface, game.backend.lifecycle, 1};
 };
 
-Point centreOf(std::string_view picture) {
-    const Scene scene = Scene::capture();
-    if (!scene.picture(picture)) throw std::runtime_error("\"" + std::string(picture) + "\" does not show");
-    return scene.picture(picture)->box.centre();
-}
 Tower_slot& firstSlot() { return *TestGame::all<Tower_slot>().front(); }
 std::string coins() { return std::to_string(Gamevars.gamemoney) + " coins"; }
 
@@ -122,7 +117,7 @@ std::function<Point()> at(Point point) {
     return [point] { return point; };
 }
 std::function<Point()> pictured(std::string_view picture) {
-    return [picture] { return centreOf(picture); };
+    return [picture] { return TestGame::centreOf(picture); };
 }
 Point arrowHutButton() { return Hand::ringPoint(firstSlot(), TowerKey::arrow_hut); }
 

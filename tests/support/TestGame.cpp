@@ -50,11 +50,11 @@ void TestGame::openLevel(int level) {
     }
 }
 
-void TestGame::tap(std::string_view picture) {
+Point TestGame::centreOf(std::string_view picture) {
     const Scene scene = Scene::capture();
     const Scene::Item* item = scene.picture(picture);
     if (!item) throw std::runtime_error("\"" + std::string(picture) + "\" does not show");
-    tap(item->box.centre());
+    return item->box.centre();
 }
 
 bool TestGame::showsText(std::string_view text) { return std::ranges::count(texts(), text) > 0; }

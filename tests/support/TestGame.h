@@ -22,7 +22,9 @@ public:
 
     using HeadlessGame::tap;
     // Taps the middle of the topmost picture of that name. Throws if none shows.
-    void tap(std::string_view picture);
+    void tap(std::string_view picture) { tap(centreOf(picture)); }
+    // The middle of the topmost picture of that name. Throws if none shows.
+    static Point centreOf(std::string_view picture);
 
     static bool shows(std::string_view picture) { return Scene::capture().picture(picture) != nullptr; }
     static bool showsText(std::string_view text);
